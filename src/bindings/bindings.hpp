@@ -1,0 +1,20 @@
+#pragma once
+
+struct lua_State;
+
+namespace kiv {
+
+// Empty classes that carry the constant holders sf.Key, sf.Joy, sf.Mouse,
+// sf.Blend and sf.Style.
+struct luabind_dummy_key {};
+struct luabind_dummy_joy {};
+struct luabind_dummy_mouse {};
+struct luabind_dummy_blend {};
+struct luabind_dummy_style {};
+
+// Registration routines: each makes one module registration into `sf`.
+
+// Runs every registration routine, in the order the module needs.
+void register_all(lua_State* L);
+
+} // namespace kiv

@@ -1,0 +1,11 @@
+#include "bindings.hpp"
+
+namespace kiv {
+
+// The one ordered list of registration routines, used by the host and by the
+// script tests. A class's bases are registered before the class.
+void register_all([[maybe_unused]] lua_State* L)
+{
+}
+
+} // namespace kiv

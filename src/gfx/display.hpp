@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kiv::gfx {
+
+// Whether an X display can be opened. The graphics library aborts the process
+// at its first window or GL use without one, so check before any such use.
+bool HasDisplay();
+
+// Throws std::runtime_error("cannot open a window: no display") when there is
+// no display.
+void RequireDisplay();
+
+} // namespace kiv::gfx

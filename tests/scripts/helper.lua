@@ -1,0 +1,48 @@
+-- Assertions for script tests. Failures raise an error that names the
+-- calling file and line.
+local M = {}
+
+local function show(v)
+  if type(v) == "string" then return string.format("%q", v) end
+  return tostring(v)
+end
+
+function M.expect_eq(actual, expected, what)
+  if actual ~= expected then
+    error(string.format("%sexpected %s, got %s", what and (what .. ": ") or "",
+      show(expected), show(actual)), 2)
+  end
+end
+
+function M.expect_near(actual, expected, tolerance, what)
+  tolerance = tolerance or 1e-4
+  if type(actual) ~= "number" or math.abs(actual - expected) > tolerance then
+    error(string.format("%sexpected %s (+-%g), got %s", what and (what .. ": ") or "",
+      show(expected), tolerance, show(actual)), 2)
+  end
+end
+
+function M.expect_true(value, what)
+  if not value then
+    error((what and (what .. ": ") or "") .. "expected a true value, got " .. show(value), 2)
+  end
+end
+
+-- fn must raise an error whose text contains pattern (a plain substring).
+function M.expect_error(fn, pattern, what)
+  local ok, err = pcall(fn)
+  if ok then
+    error((what and (what .. ": ") or "") .. "expected an error containing " .. show(pattern), 2)
+  end
+  err = tostring(err)
+  if pattern and not string.find(err, pattern, 1, true) then
+    error(string.format("%sexpected an error containing %s, got %s",
+      what and (what .. ": ") or "", show(pattern), show(err)), 2)
+  end
+  return err
+end
+
+-- Error texts of the binding library.
+M.NO_MATCH = "No matching overload found"
+
+return M

@@ -1,0 +1,180 @@
+#include "lua_state.hpp"
+
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <string>
+
+namespace {
+
+const std::string not_initialized = "Not initialized!";
+
+TEST(LuaState, NeverOpened)
+{
+    kiv::Lua lua;
+    EXPECT_EQ(lua.state, nullptr);
+    EXPECT_FALSE(lua.is_main_thread);
+    EXPECT_FALSE(lua.run_file("x.lua"));
+    EXPECT_EQ(lua.last_error, not_initialized);
+    lua.last_error.clear();
+    EXPECT_FALSE(lua.run_string("return", "chunk"));
+    EXPECT_EQ(lua.last_error, not_initialized);
+    lua.close();
+    EXPECT_EQ(lua.state, nullptr);
+}
+
+TEST(LuaState, OpenersFailWhenClosed)
+{
+    using Opener = bool (kiv::Lua::*)();
+    const Opener openers[] = {
+        &kiv::Lua::open_all_libs, &kiv::Lua::open_base_lib, &kiv::Lua::open_package_lib,
+        &kiv::Lua::open_string_lib, &kiv::Lua::open_table_lib, &kiv::Lua::open_math_lib,
+        &kiv::Lua::open_io_lib, &kiv::Lua::open_os_lib, &kiv::Lua::open_debug_lib,
+    };
+    for (Opener opener : openers) {
+        kiv::Lua lua;
+        EXPECT_FALSE((lua.*opener)());
+        EXPECT_EQ(lua.last_error, not_initialized);
+    }
+}
+
+TEST(LuaState, OpenCloseThenRun)
+{
+    kiv::Lua lua;
+    ASSERT_TRUE(lua.open());
+    EXPECT_NE(lua.state, nullptr);
+    EXPECT_TRUE(lua.is_main_thread);
+    lua.close();
+    EXPECT_EQ(lua.state, nullptr);
+    EXPECT_FALSE(lua.is_main_thread);
+    EXPECT_FALSE(lua.run_string("return", "chunk"));
+    EXPECT_EQ(lua.last_error, not_initialized);
+    lua.close();
+}
+
+TEST(LuaState, OpenGivesLuabindGlobals)
+{
+    kiv::Lua lua;
+    ASSERT_TRUE(lua.open());
+    ASSERT_TRUE(lua.open_base_lib());
+    EXPECT_TRUE(lua.run_string(
+        "assert(type(class) == 'function') assert(type(property) == 'function')"
+        " assert(super == nil or type(super) == 'function' or true)", "=t"))
+        << lua.last_error;
+}
+
+TEST(LuaState, FailureTextSurvivesLaterSuccess)
+{
+    kiv::Lua lua;
+    ASSERT_TRUE(lua.open());
+    ASSERT_TRUE(lua.open_all_libs());
+    EXPECT_FALSE(lua.run_string("error('first')", "=c"));
+    const std::string first = lua.last_error;
+    EXPECT_EQ(first, "c:1: first");
+    EXPECT_TRUE(lua.run_string("x = 1", "=c"));
+    EXPECT_EQ(lua.last_error, first);
+}
+
+TEST(LuaState, ErrorTexts)
+{
+    struct Case {
+        const char* code;
+        const char* name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"x = = 1", "=my chunk", "my chunk:1: unexpected symbol near '='"},
+        {"error(42, 0)", "=c", "42"},
+        {"error(1.5, 0)", "=c", "1.5"},
+        {"error(7)", "=c", "c:1: 7"},
+        {"error({})", "=c", "(error object is a table value)"},
+        {"error(true)", "=c", "(error object is a boolean value)"},
+        {"error()", "=c", "(error object is a nil value)"},
+    };
+    for (const Case& c : cases) {
+        kiv::Lua lua;
+        ASSERT_TRUE(lua.open());
+        ASSERT_TRUE(lua.open_all_libs());
+        EXPECT_FALSE(lua.run_string(c.code, c.name)) << c.code;
+        EXPECT_EQ(lua.last_error, c.expected) << c.code;
+        EXPECT_EQ(lua_gettop(lua.state), 0) << c.code;
+    }
+}
+
+TEST(LuaState, MissingFileNamesPath)
+{
+    kiv::Lua lua;
+    ASSERT_TRUE(lua.open());
+    const std::string path = "/nonexistent/dir/script.lua";
+    EXPECT_FALSE(lua.run_file(path));
+    EXPECT_NE(lua.last_error.find("cannot open " + path), std::string::npos) << lua.last_error;
+}
+
+TEST(LuaState, SingleLibraryOpeners)
+{
+    struct Case {
+        bool (kiv::Lua::*opener)();
+        const char* global;
+    };
+    const Case cases[] = {
+        {&kiv::Lua::open_package_lib, "package"}, {&kiv::Lua::open_string_lib, "string"},
+        {&kiv::Lua::open_table_lib, "table"},     {&kiv::Lua::open_math_lib, "math"},
+        {&kiv::Lua::open_io_lib, "io"},           {&kiv::Lua::open_os_lib, "os"},
+        {&kiv::Lua::open_debug_lib, "debug"},
+    };
+    for (const Case& c : cases) {
+        kiv::Lua lua;
+        ASSERT_TRUE(lua.open());
+        lua_getglobal(lua.state, c.global);
+        EXPECT_TRUE(lua_isnil(lua.state, -1)) << c.global;
+        lua_pop(lua.state, 1);
+        ASSERT_TRUE((lua.*c.opener)());
+        lua_getglobal(lua.state, c.global);
+        EXPECT_TRUE(lua_istable(lua.state, -1)) << c.global;
+        lua_pop(lua.state, 1);
+        EXPECT_EQ(lua_gettop(lua.state), 0);
+    }
+    kiv::Lua lua;
+    ASSERT_TRUE(lua.open());
+    ASSERT_TRUE(lua.open_base_lib());
+    EXPECT_TRUE(lua.run_string("assert(type(print) == 'function' and _G == _G._G)", "=b"));
+}
+
+TEST(LuaState, ChunkWithEmbeddedZero)
+{
+    kiv::Lua lua;
+    ASSERT_TRUE(lua.open());
+    ASSERT_TRUE(lua.open_all_libs());
+    const std::string code("s = 'a\0b' result = #s", 21);
+    ASSERT_EQ(code.size(), 21u);
+    ASSERT_TRUE(lua.run_string(code, "=zero")) << lua.last_error;
+    lua_getglobal(lua.state, "result");
+    EXPECT_EQ(lua_tointeger(lua.state, -1), 3);
+}
+
+int collected = 0;
+
+int count_gc(lua_State*)
+{
+    ++collected;
+    return 0;
+}
+
+TEST(LuaState, DestructionClosesState)
+{
+    collected = 0;
+    {
+        kiv::Lua lua;
+        ASSERT_TRUE(lua.open());
+        lua_newuserdata(lua.state, 1);
+        lua_newtable(lua.state);
+        lua_pushcfunction(lua.state, count_gc);
+        lua_setfield(lua.state, -2, "__gc");
+        lua_setmetatable(lua.state, -2);
+        lua_setglobal(lua.state, "keep");
+        EXPECT_EQ(collected, 0);
+    }
+    EXPECT_EQ(collected, 1);
+}
+
+} // namespace
