@@ -1,0 +1,73 @@
+#pragma once
+
+#include "blend.hpp"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+#include <SFML/Graphics/View.hpp>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace kiv::gfx {
+
+// Triangles waiting to be drawn into one 2.5 render target, in draw order.
+// Consecutive triangles that share texture, blend mode and view form a run,
+// drawn with one 2.5 draw call. Each run keeps its texture alive and records
+// the view that was current when its vertices were added.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    // Where Flush draws; null discards what is added.
+    void Attach(sf::RenderTarget* target);
+    void SetPreserveStates(bool preserve) { preserve_ = preserve; }
+
+    // The view for vertices added from now on.
+    void SetView(const sf::View& view);
+
+    // Room for count vertices (whole triangles) drawn with the given texture
+    // (null: untextured) and blend mode; null when there is no target.
+    sf::Vertex* Append(const std::shared_ptr<const sf::Texture>& texture, Blend::Mode mode,
+                       std::size_t count);
+
+    // Draws and forgets everything pending.
+    void Flush();
+    bool Empty() const { return runs_.empty(); }
+
+    // Flushes every batch that has pending triangles using this texture; call
+    // before changing or destroying the texture.
+    static void FlushUsers(const sf::Texture* texture);
+
+    // Raw GL use (an image's Bind) leaves 2.5's state cache stale; the next
+    // flush resets it.
+    static void MarkGLStateDirty();
+
+    // Number of 2.5 draw calls made so far.
+    std::size_t DrawCalls() const { return draw_calls_; }
+
+private:
+    struct Run {
+        std::shared_ptr<const sf::Texture> texture;
+        Blend::Mode mode;
+        std::size_t view;
+        std::size_t first;
+        std::size_t count;
+    };
+
+    sf::RenderTarget* target_ = nullptr;
+    bool preserve_ = false;
+    std::vector<sf::Vertex> vertices_;
+    std::vector<Run> runs_;
+    std::vector<sf::View> views_;
+    sf::View view_;
+    bool view_recorded_ = false;
+    std::size_t draw_calls_ = 0;
+};
+
+} // namespace kiv::gfx

@@ -1,0 +1,128 @@
+#include "drawable.hpp"
+
+#include "render_target.hpp"
+
+#include <cmath>
+
+namespace kiv::gfx {
+
+Drawable::Drawable(const sf::Vector2f& position, const sf::Vector2f& scale, float rotation,
+                   const sf::Color& color)
+    : position_(position), scale_(scale), center_(0, 0), rotation_(rotation), color_(color),
+      blend_(Blend::Alpha)
+{
+}
+
+Drawable::~Drawable() = default;
+
+void Drawable::SetPosition(float x, float y) { position_ = sf::Vector2f(x, y); }
+void Drawable::SetPosition(const sf::Vector2f& position) { position_ = position; }
+void Drawable::SetX(float x) { position_.x = x; }
+void Drawable::SetY(float y) { position_.y = y; }
+
+void Drawable::SetScale(float factorX, float factorY)
+{
+    SetScaleX(factorX);
+    SetScaleY(factorY);
+}
+
+void Drawable::SetScale(const sf::Vector2f& scale) { SetScale(scale.x, scale.y); }
+
+void Drawable::SetScaleX(float factor)
+{
+    if (factor > 0)
+        scale_.x = factor;
+}
+
+void Drawable::SetScaleY(float factor)
+{
+    if (factor > 0)
+        scale_.y = factor;
+}
+
+void Drawable::SetCenter(float x, float y) { center_ = sf::Vector2f(x, y); }
+void Drawable::SetCenter(const sf::Vector2f& center) { center_ = center; }
+
+void Drawable::SetRotation(float angle)
+{
+    rotation_ = std::fmod(angle, 360.f);
+    if (rotation_ < 0)
+        rotation_ += 360.f;
+    // fmod of a tiny negative angle plus 360 rounds to 360 in single precision.
+    if (rotation_ >= 360.f)
+        rotation_ = 0.f;
+}
+
+void Drawable::SetColor(const sf::Color& color) { color_ = color; }
+void Drawable::SetBlendMode(Blend::Mode mode) { blend_ = mode; }
+
+void Drawable::Move(float offsetX, float offsetY)
+{
+    position_.x += offsetX;
+    position_.y += offsetY;
+}
+
+void Drawable::Move(const sf::Vector2f& offset) { Move(offset.x, offset.y); }
+
+void Drawable::Scale(float factorX, float factorY)
+{
+    SetScaleX(scale_.x * factorX);
+    SetScaleY(scale_.y * factorY);
+}
+
+void Drawable::Scale(const sf::Vector2f& factor) { Scale(factor.x, factor.y); }
+
+void Drawable::Rotate(float angle) { SetRotation(rotation_ + angle); }
+
+Drawable::Matrix Drawable::GetMatrix() const
+{
+    const float radians = rotation_ * 3.141592654f / 180.f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    Matrix m;
+    m.a = scale_.x * c;
+    m.b = scale_.y * s;
+    m.d = -scale_.x * s;
+    m.e = scale_.y * c;
+    m.tx = position_.x - m.a * center_.x - m.b * center_.y;
+    m.ty = position_.y - m.d * center_.x - m.e * center_.y;
+    return m;
+}
+
+sf::Vector2f Drawable::TransformToGlobal(const sf::Vector2f& point) const
+{
+    const Matrix m = GetMatrix();
+    return sf::Vector2f(m.a * point.x + m.b * point.y + m.tx, m.d * point.x + m.e * point.y + m.ty);
+}
+
+sf::Vector2f Drawable::TransformToLocal(const sf::Vector2f& point) const
+{
+    const Matrix m = GetMatrix();
+    const float det = m.a * m.e - m.b * m.d;
+    if (std::fabs(det) < 1e-7f)
+        return point;
+    const float x = point.x - m.tx;
+    const float y = point.y - m.ty;
+    return sf::Vector2f((m.e * x - m.b * y) / det, (-m.d * x + m.a * y) / det);
+}
+
+void Drawable::Emit(RenderTarget& target, const std::shared_ptr<const sf::Texture>& texture,
+                    const sf::Vertex* local, std::size_t count) const
+{
+    if (count == 0)
+        return;
+    sf::Vertex* out = target.Append(texture, blend_, count);
+    if (!out)
+        return;
+    const Matrix m = GetMatrix();
+    const bool white = color_ == sf::Color::White;
+    for (std::size_t i = 0; i < count; ++i) {
+        const sf::Vertex& v = local[i];
+        out[i].position.x = m.a * v.position.x + m.b * v.position.y + m.tx;
+        out[i].position.y = m.d * v.position.x + m.e * v.position.y + m.ty;
+        out[i].color = white ? v.color : v.color * color_;
+        out[i].texCoords = v.texCoords;
+    }
+}
+
+} // namespace kiv::gfx

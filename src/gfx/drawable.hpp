@@ -1,0 +1,82 @@
+#pragma once
+
+#include "blend.hpp"
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <cstddef>
+#include <memory>
+
+namespace kiv::gfx {
+
+class RenderTarget;
+
+// Base of everything that can be drawn: position, scale, centre (the origin of
+// rotation and scale), rotation in degrees (positive turns counter-clockwise
+// on screen), colour and blend mode, with the 1.x rules.
+class Drawable {
+public:
+    explicit Drawable(const sf::Vector2f& position = sf::Vector2f(0, 0),
+                      const sf::Vector2f& scale = sf::Vector2f(1, 1), float rotation = 0.f,
+                      const sf::Color& color = sf::Color(255, 255, 255, 255));
+    virtual ~Drawable();
+
+    void SetPosition(float x, float y);
+    void SetPosition(const sf::Vector2f& position);
+    void SetX(float x);
+    void SetY(float y);
+    // Non-positive factors are ignored, per axis.
+    void SetScale(float factorX, float factorY);
+    void SetScale(const sf::Vector2f& scale);
+    void SetScaleX(float factor);
+    void SetScaleY(float factor);
+    void SetCenter(float x, float y);
+    void SetCenter(const sf::Vector2f& center);
+    // Stored in [0, 360).
+    void SetRotation(float angle);
+    void SetColor(const sf::Color& color);
+    void SetBlendMode(Blend::Mode mode);
+
+    const sf::Vector2f& GetPosition() const { return position_; }
+    const sf::Vector2f& GetScale() const { return scale_; }
+    const sf::Vector2f& GetCenter() const { return center_; }
+    float GetRotation() const { return rotation_; }
+    const sf::Color& GetColor() const { return color_; }
+    Blend::Mode GetBlendMode() const { return blend_; }
+
+    void Move(float offsetX, float offsetY);
+    void Move(const sf::Vector2f& offset);
+    void Scale(float factorX, float factorY);
+    void Scale(const sf::Vector2f& factor);
+    void Rotate(float angle);
+
+    sf::Vector2f TransformToLocal(const sf::Vector2f& point) const;
+    sf::Vector2f TransformToGlobal(const sf::Vector2f& point) const;
+
+    // Appends this object's triangles to the target's batch.
+    virtual void Render(RenderTarget& target) const = 0;
+
+protected:
+    // Appends triangles given in local coordinates: positions go through the
+    // drawable's transform and vertex colours are multiplied by its colour.
+    void Emit(RenderTarget& target, const std::shared_ptr<const sf::Texture>& texture,
+              const sf::Vertex* local, std::size_t count) const;
+
+private:
+    struct Matrix {
+        float a, b, tx, d, e, ty;
+    };
+    Matrix GetMatrix() const;
+
+    sf::Vector2f position_;
+    sf::Vector2f scale_;
+    sf::Vector2f center_;
+    float rotation_;
+    sf::Color color_;
+    Blend::Mode blend_;
+};
+
+} // namespace kiv::gfx

@@ -1,0 +1,58 @@
+#include "render_target.hpp"
+
+#include "drawable.hpp"
+
+namespace kiv::gfx {
+
+RenderTarget::RenderTarget()
+    : default_view_(std::make_shared<View>(FloatRect(0, 0, 0, 0))),
+      current_view_(default_view_->Share())
+{
+}
+
+RenderTarget::~RenderTarget() = default;
+
+void RenderTarget::Attach(sf::RenderTarget* target, unsigned int width, unsigned int height)
+{
+    batch_.Flush();
+    target_ = target;
+    batch_.Attach(target);
+    default_view_->SetFromRect(FloatRect(0, 0, static_cast<float>(width), static_cast<float>(height)));
+}
+
+void RenderTarget::Clear(const sf::Color& color)
+{
+    if (!target_)
+        return;
+    batch_.Flush();
+    target_->clear(color);
+}
+
+void RenderTarget::Draw(const Drawable& object)
+{
+    if (!target_)
+        return;
+    batch_.SetView(current_view_->ToSfView());
+    object.Render(*this);
+}
+
+void RenderTarget::SetView(const View& view)
+{
+    current_view_ = view.Share();
+}
+
+void RenderTarget::PreserveOpenGLStates(bool preserve)
+{
+    batch_.Flush();
+    batch_.SetPreserveStates(preserve);
+}
+
+void RenderTarget::Flush() { batch_.Flush(); }
+
+sf::Vertex* RenderTarget::Append(const std::shared_ptr<const sf::Texture>& texture,
+                                 Blend::Mode mode, std::size_t count)
+{
+    return batch_.Append(texture, mode, count);
+}
+
+} // namespace kiv::gfx

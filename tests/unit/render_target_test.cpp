@@ -1,0 +1,102 @@
+#include "gfx/display.hpp"
+#include "gfx/drawable.hpp"
+#include "gfx/render_target.hpp"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kiv::gfx;
+
+// A render target on an off-screen texture.
+class TextureTarget : public RenderTarget {
+public:
+    TextureTarget(unsigned int w, unsigned int h)
+    {
+        texture_.create(w, h);
+        Attach(&texture_, w, h);
+    }
+    unsigned int GetWidth() const override { return texture_.getSize().x; }
+    unsigned int GetHeight() const override { return texture_.getSize().y; }
+    sf::Image Read()
+    {
+        Flush();
+        texture_.display();
+        return texture_.getTexture().copyToImage();
+    }
+
+private:
+    sf::RenderTexture texture_;
+};
+
+// An untextured w x h rectangle with its corner at the local origin.
+class Quad : public Drawable {
+public:
+    Quad(float w, float h, sf::Color color) : w_(w), h_(h), color_(color) {}
+    void Render(RenderTarget& target) const override
+    {
+        const sf::Vertex v[6] = {{{0, 0}, color_}, {{w_, 0}, color_}, {{w_, h_}, color_},
+                                 {{0, 0}, color_}, {{w_, h_}, color_}, {{0, h_}, color_}};
+        Emit(target, nullptr, v, 6);
+    }
+
+private:
+    float w_, h_;
+    sf::Color color_;
+};
+
+class RenderTargetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!HasDisplay())
+            GTEST_SKIP() << "no display";
+    }
+};
+
+TEST_F(RenderTargetTest, RotationTurnsCounterClockwise)
+{
+    TextureTarget target(64, 64);
+    target.Clear(sf::Color::Black);
+    Quad quad(20, 4, sf::Color::Red);
+    quad.SetPosition(32, 32);
+    quad.SetRotation(90);
+    target.Draw(quad);
+    const sf::Image image = target.Read();
+    // (20, 0) turned counter-clockwise by 90 on a y-down screen is (0, -20).
+    EXPECT_EQ(image.getPixel(34, 20), sf::Color::Red);
+    EXPECT_EQ(image.getPixel(34, 44), sf::Color::Black);
+}
+
+TEST_F(RenderTargetTest, ConsecutiveDrawsShareOneCall)
+{
+    TextureTarget target(64, 64);
+    target.Clear(sf::Color::Black);
+    std::vector<Quad> quads(1000, Quad(2, 2, sf::Color::Green));
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        quads[i].SetPosition(static_cast<float>(i % 32) * 2, static_cast<float>(i / 32) * 2);
+        target.Draw(quads[i]);
+    }
+    const std::size_t before = target.DrawCalls();
+    target.Flush();
+    EXPECT_EQ(target.DrawCalls() - before, 1u);
+}
+
+TEST_F(RenderTargetTest, EachRunKeepsTheViewOfItsDraw)
+{
+    TextureTarget target(64, 64);
+    target.Clear(sf::Color::Black);
+    View view(FloatRect(0, 0, 64, 64));
+    target.SetView(view);
+    Quad quad(8, 8, sf::Color::Blue);
+    target.Draw(quad);
+    view.Move(-32, 0);  // later draws land 32 pixels further right
+    target.Draw(quad);
+    const sf::Image image = target.Read();
+    EXPECT_EQ(image.getPixel(4, 4), sf::Color::Blue);
+    EXPECT_EQ(image.getPixel(36, 4), sf::Color::Blue);
+    EXPECT_EQ(image.getPixel(20, 4), sf::Color::Black);
+}
+
+} // namespace
