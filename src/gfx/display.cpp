@@ -16,10 +16,10 @@ bool HasDisplay()
     const char* name = std::getenv("DISPLAY");
     if (!name || !*name)
         return false;
-    if (Display* display = XOpenDisplay(name)) {
-        XCloseDisplay(display);
+    // The connection stays open: an X server resets when its last client
+    // leaves, and refuses the graphics library's own connection meanwhile.
+    if (XOpenDisplay(name))
         known = true;
-    }
     return known;
 }
 

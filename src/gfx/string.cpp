@@ -1,0 +1,225 @@
+#include "string.hpp"
+
+#include "display.hpp"
+#include "render_target.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kiv::gfx {
+
+namespace {
+
+// Layout lengths other than glyph metrics are in units of size / 30, the
+// character size the 1.x font was made for.
+constexpr float UnitsPerSize = 30.f;
+constexpr float ItalicShear = 0.208f;
+// Transparent room around each glyph in the page, so filtering at the
+// glyph's edges stays smooth.
+constexpr float GlyphPadding = 1.f;
+// A pixel of every 2.5 page that is opaque white: untextured parts (the
+// underline) sample it, so they batch with the glyphs.
+const sf::Vector2f WhitePixel(1.f, 1.f);
+
+bool Visible(float size) { return size > 0 && std::isfinite(size); }
+
+// The character size glyphs are rasterised at for a text size. Sizes that
+// draw nothing are measured with the glyphs of the 1.x reference size.
+unsigned int RasterSize(float size)
+{
+    if (!Visible(size))
+        return static_cast<unsigned int>(UnitsPerSize);
+    if (size >= static_cast<float>(Font::MaxCharacterSize))
+        return Font::MaxCharacterSize;
+    return static_cast<unsigned int>(std::max(1L, std::lround(size)));
+}
+
+// Two triangles for an axis-aligned quad in the page, its edges given
+// relative to the pen at (x, baseline) and sheared by x -= shear * y.
+void AddQuad(std::vector<sf::Vertex>& out, float x, float baseline, float left, float top,
+             float right, float bottom, float shear, sf::Vector2f uv1, sf::Vector2f uv2)
+{
+    const sf::Color white = sf::Color::White;
+    const sf::Vertex topLeft(sf::Vector2f(x + left - shear * top, baseline + top), white, uv1);
+    const sf::Vertex topRight(sf::Vector2f(x + right - shear * top, baseline + top), white,
+                              sf::Vector2f(uv2.x, uv1.y));
+    const sf::Vertex bottomLeft(sf::Vector2f(x + left - shear * bottom, baseline + bottom), white,
+                                sf::Vector2f(uv1.x, uv2.y));
+    const sf::Vertex bottomRight(sf::Vector2f(x + right - shear * bottom, baseline + bottom),
+                                 white, uv2);
+    out.push_back(topLeft);
+    out.push_back(topRight);
+    out.push_back(bottomLeft);
+    out.push_back(bottomLeft);
+    out.push_back(topRight);
+    out.push_back(bottomRight);
+}
+
+} // namespace
+
+String::String() : font_(&Font::GetDefaultFont()), size_(30.f) {}
+
+String::String(const UnicodeText& text, const Font& font, float size)
+    : text_(text), font_(&font), size_(size)
+{
+}
+
+void String::SetText(const UnicodeText& text)
+{
+    if (text.GetCodePoints() == text_.GetCodePoints())
+        return;
+    text_ = text;
+    Invalidate();
+}
+
+void String::SetFont(const Font& font)
+{
+    font_ = &font;
+    Invalidate();
+}
+
+void String::SetSize(float size)
+{
+    size_ = size;
+    Invalidate();
+}
+
+void String::SetStyle(unsigned long style)
+{
+    style_ = style;
+    Invalidate();
+}
+
+sf::Vector2f String::GetCharacterPos(std::size_t index) const
+{
+    const Layout& layout = GetLayout();
+    return layout.positions[std::min(index, layout.positions.size() - 1)];
+}
+
+FloatRect String::GetRect() const
+{
+    const Layout& layout = GetLayout();
+    const sf::Vector2f& position = GetPosition();
+    const sf::Vector2f& scale = GetScale();
+    const sf::Vector2f& center = GetCenter();
+    return FloatRect((0 - center.x) * scale.x + position.x, (0 - center.y) * scale.y + position.y,
+                     (layout.width - center.x) * scale.x + position.x,
+                     (layout.height - center.y) * scale.y + position.y);
+}
+
+void String::Render(RenderTarget& target) const
+{
+    const Layout& layout = GetLayout();
+    Emit(target, layout.texture, layout.vertices.data(), layout.vertices.size());
+}
+
+const String::Layout& String::GetLayout() const
+{
+    // Checked even when the layout is cached, so that measuring behaves the
+    // same whatever was measured before.
+    RequireDisplay();
+    if (layout_.valid)
+        return layout_;
+
+    Layout layout;
+    const std::u32string& text = text_.GetCodePoints();
+    layout.positions.reserve(text.size() + 1);
+    if (text.empty()) {
+        layout.positions.emplace_back(0.f, 0.f);
+        layout.valid = true;
+        layout_ = std::move(layout);
+        return layout_;
+    }
+
+    const Font& font = *font_;
+    const unsigned int raster = RasterSize(size_);
+    const float scale = size_ / static_cast<float>(raster);  // raster pixels to local units
+    const float unit = size_ / UnitsPerSize;
+    const bool visible = Visible(size_);
+    const bool bold = (style_ & Bold) != 0;
+    const bool underlined = (style_ & Underlined) != 0;
+    const float shear = (style_ & Italic) ? ItalicShear : 0.f;
+    const float barThickness = (bold ? 3.f : 2.f) * unit;
+    const float space = font.GetGlyph(U' ', raster).advance * scale;
+    layout.texture = font.GetTexture(raster);
+
+    std::vector<sf::Vertex> bars;
+    float x = 0;            // pen
+    float y = 0;            // top of the current line
+    float lineHeight = 0;   // how far the current line's glyphs reach below its top
+    float barBottom = 0;    // lowest underline
+    const auto endLine = [&]() {
+        layout.width = std::max(layout.width, x);
+        if (underlined && visible && x > 0) {
+            const float top = y + size_ + 2 * unit;
+            AddQuad(bars, 0, top, 0, 0, x, barThickness, 0, WhitePixel, WhitePixel);
+            barBottom = top + barThickness;
+        }
+    };
+
+    for (const char32_t c : text) {
+        layout.positions.emplace_back(x, y);
+        switch (c) {
+        case U'\n':
+            endLine();
+            y += size_;
+            x = 0;
+            lineHeight = 0;
+            continue;
+        case U' ':
+            x += space;
+            continue;
+        case U'\t':
+            x += 4 * space;
+            continue;
+        default:
+            break;
+        }
+        if (!font.HasCharacter(c)) {
+            // Nothing to draw, no advance.
+            lineHeight = std::max(lineHeight, size_);
+            continue;
+        }
+        const sf::Glyph& glyph = font.GetGlyph(c, raster);
+        const sf::FloatRect& b = glyph.bounds;
+        const sf::IntRect& t = glyph.textureRect;
+        if (visible && t.width > 0 && t.height > 0) {
+            const float left = (b.left - GlyphPadding) * scale;
+            const float top = (b.top - GlyphPadding) * scale;
+            const float right = (b.left + b.width + GlyphPadding) * scale;
+            const float bottom = (b.top + b.height + GlyphPadding) * scale;
+            const sf::Vector2f uv1(t.left - GlyphPadding, t.top - GlyphPadding);
+            const sf::Vector2f uv2(t.left + t.width + GlyphPadding, t.top + t.height + GlyphPadding);
+            const float baseline = y + size_;
+            AddQuad(layout.vertices, x, baseline, left, top, right, bottom, shear, uv1, uv2);
+            if (bold) {
+                // The glyph four more times, half a unit off each way.
+                const float h = 0.5f * unit;
+                const sf::Vector2f offsets[] = {{-h, 0}, {h, 0}, {0, -h}, {0, h}};
+                for (const sf::Vector2f& o : offsets)
+                    AddQuad(layout.vertices, x + o.x, baseline + o.y, left, top, right, bottom,
+                            shear, uv1, uv2);
+            }
+        }
+        lineHeight = std::max(lineHeight, size_ + (b.top + b.height) * scale);
+        x += glyph.advance * scale;
+    }
+    layout.positions.emplace_back(x, y);
+    endLine();
+
+    layout.height = y + lineHeight;
+    if (bold) {
+        layout.width += unit;
+        layout.height += unit;
+    }
+    if (shear != 0)
+        layout.width += ItalicShear * size_;
+    if (underlined)
+        layout.height = std::max(layout.height, barBottom);
+    layout.vertices.insert(layout.vertices.end(), bars.begin(), bars.end());
+    layout.valid = true;
+    layout_ = std::move(layout);
+    return layout_;
+}
+
+} // namespace kiv::gfx
