@@ -13,6 +13,7 @@ struct luabind_dummy_blend {};
 struct luabind_dummy_style {};
 
 // Registration routines: each makes one module registration into `sf`.
+void register_text(lua_State* L);
 
 // Runs every registration routine, in the order the module needs.
 void register_all(lua_State* L);

@@ -90,10 +90,10 @@ void String::SetStyle(unsigned long style)
     Invalidate();
 }
 
-sf::Vector2f String::GetCharacterPos(std::size_t index) const
+sf::Vector2f String::GetCharacterPos(unsigned int index) const
 {
     const Layout& layout = GetLayout();
-    return layout.positions[std::min(index, layout.positions.size() - 1)];
+    return layout.positions[std::min<std::size_t>(index, layout.positions.size() - 1)];
 }
 
 FloatRect String::GetRect() const

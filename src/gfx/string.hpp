@@ -45,7 +45,7 @@ public:
 
     // Where character index starts (clamped to the length), in local
     // coordinates: the top-left of its line box.
-    sf::Vector2f GetCharacterPos(std::size_t index) const;
+    sf::Vector2f GetCharacterPos(unsigned int index) const;
 
     // The text's box with position, centre and scale applied, not rotation.
     FloatRect GetRect() const;
