@@ -13,6 +13,11 @@ struct luabind_dummy_blend {};
 struct luabind_dummy_style {};
 
 // Registration routines: each makes one module registration into `sf`.
+
+// sf.Vector2f, sf.Color, sf.FloatRect, sf.IntRect.
+void register_value_types(lua_State* L);
+
+// sf.Font, sf.Unicode.Text, sf.String.
 void register_text(lua_State* L);
 
 // Runs every registration routine, in the order the module needs.
