@@ -13,6 +13,9 @@ struct luabind_dummy_blend {};
 struct luabind_dummy_style {};
 
 // Registration routines: each makes one module registration into `sf`.
+// sf.Style, sf.Blend, sf.Mouse, sf.Joy, sf.Key, sf.Event, sf.WindowSettings,
+// sf.Input, sf.Window, sf.View, sf.VideoMode, sf.RenderTarget, sf.RenderWindow.
+void register_window(lua_State* L);
 
 // Runs every registration routine, in the order the module needs.
 void register_all(lua_State* L);

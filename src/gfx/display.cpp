@@ -7,21 +7,26 @@
 
 namespace kiv::gfx {
 
-bool HasDisplay()
+namespace {
+
+// The process's own connection, opened on the first successful check and kept:
+// closing the last connection makes a server without -noreset reset itself,
+// and a connection attempt during that reset (the 2.5 library's, which aborts
+// on failure) can be refused.
+::Display* Connection()
 {
-    // A display that could be opened once stays usable for the process.
-    static bool known = false;
-    if (known)
-        return true;
-    const char* name = std::getenv("DISPLAY");
-    if (!name || !*name)
-        return false;
-    if (Display* display = XOpenDisplay(name)) {
-        XCloseDisplay(display);
-        known = true;
+    static ::Display* display = nullptr;
+    if (!display) {
+        const char* name = std::getenv("DISPLAY");
+        if (name && *name)
+            display = XOpenDisplay(name);
     }
-    return known;
+    return display;
 }
+
+} // namespace
+
+bool HasDisplay() { return Connection() != nullptr; }
 
 void RequireDisplay()
 {
@@ -31,10 +36,7 @@ void RequireDisplay()
 
 sf::Vector2u ScreenSize()
 {
-    // One connection for the process, opened on first use.
-    static ::Display* display = nullptr;
-    if (!display && HasDisplay())
-        display = XOpenDisplay(nullptr);
+    ::Display* display = Connection();
     if (!display)
         return sf::Vector2u(0, 0);
     ::Window root;
