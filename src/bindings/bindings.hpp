@@ -13,6 +13,10 @@ struct luabind_dummy_blend {};
 struct luabind_dummy_style {};
 
 // Registration routines: each makes one module registration into `sf`.
+
+// sf.Vector2f, sf.Color, sf.FloatRect, sf.IntRect.
+void register_value_types(lua_State* L);
+
 // sf.Style, sf.Blend, sf.Mouse, sf.Joy, sf.Key, sf.Event, sf.WindowSettings,
 // sf.Input, sf.Window, sf.View, sf.VideoMode, sf.RenderTarget, sf.RenderWindow.
 void register_window(lua_State* L);

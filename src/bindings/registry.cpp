@@ -6,6 +6,7 @@ namespace kiv {
 // script tests. A class's bases are registered before the class.
 void register_all(lua_State* L)
 {
+    register_value_types(L);
     register_window(L);
 }
 
