@@ -7,6 +7,7 @@
 #include <SFML/Window/Mouse.hpp>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace kiv::gfx {
 
@@ -29,6 +30,24 @@ sf::Vector2u ClampWindowSize(unsigned int width, unsigned int height)
                         std::clamp(height, 1u, std::max(maxHeight, 1u)));
 }
 
+namespace {
+
+// A title longer than what fits in one request to the X server ends the
+// process; no title bar shows more than a fraction of this many characters.
+constexpr std::size_t kMaxTitleLength = 4096;
+
+sf::String WindowTitle(const std::string& utf8)
+{
+    // Each character takes at most 4 bytes: decode only what can be kept.
+    const std::size_t bytes = std::min(utf8.size(), 4 * kMaxTitleLength + 4);
+    sf::String title = sf::String::fromUtf8(utf8.begin(), utf8.begin() + bytes);
+    if (title.getSize() > kMaxTitleLength)
+        title = title.substring(0, kMaxTitleLength);
+    return title;
+}
+
+} // namespace
+
 Window::~Window() = default;
 
 void Window::Create(const VideoMode& mode, const std::string& title, unsigned long style,
@@ -45,8 +64,7 @@ void Window::Create(const VideoMode& mode, const std::string& title, unsigned lo
         sfStyle &= ~static_cast<sf::Uint32>(sf::Style::Fullscreen);
     sf::ContextSettings context(settings.DepthBits, settings.StencilBits,
                                 settings.AntialiasingLevel);
-    window_ = std::make_unique<sf::RenderWindow>(
-        sfMode, sf::String::fromUtf8(title.begin(), title.end()), sfStyle, context);
+    window_ = std::make_unique<sf::RenderWindow>(sfMode, WindowTitle(title), sfStyle, context);
     const sf::ContextSettings obtained = window_->getSettings();
     settings_ = WindowSettings(obtained.depthBits, obtained.stencilBits, obtained.antialiasingLevel);
     window_->setVerticalSyncEnabled(false);

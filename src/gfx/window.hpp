@@ -121,6 +121,8 @@ private:
     int cursor_y_ = 0;
 };
 
+// A window with a render target. The title is UTF-8; only its first 4096
+// characters reach the window system.
 class RenderWindow : public Window, public RenderTarget {
 public:
     RenderWindow();

@@ -100,6 +100,7 @@ t.expect_eq(win:SetActive(true), true, "SetActive of an open window")
 win:PreserveOpenGLStates(true)
 win:PreserveOpenGLStates(false)
 t.expect_error(function() win:Clear() end, t.NO_MATCH)
+t.expect_error(function() win:Draw(5) end, t.NO_MATCH)
 for _, p in ipairs({ { -100000, -100000 }, { 2147483647, 2147483647 }, { 5, 5 } }) do
   win:SetPosition(p[1], p[2])
 end
@@ -125,6 +126,15 @@ huge:Display()
 local odd = sf.RenderWindow(sf.VideoMode(40, 30, 0), "\0\255 title", 4294967295 - sf.Style.Fullscreen)
 t.expect_true(odd:IsOpened(), "any style, depth and title")
 odd:Close()
+odd = sf.RenderWindow(sf.VideoMode(40, 30, 4294967295), "settings", 0,
+  sf.WindowSettings(4294967295, 4294967295, 4294967295))
+t.expect_true(odd:IsOpened(), "any settings")
+t.expect_true(odd:GetSettings().AntialiasingLevel < 4294967295, "settings actually obtained")
+odd:Close()
+local long = sf.RenderWindow(sf.VideoMode(40, 30), string.rep("\226\130\172", 7e6))
+t.expect_true(long:IsOpened(), "a 21 MB title")
+long:Close()
+huge:Clear(sf.Color(0, 0, 0))
 huge:Close()
 tiny:Close()
 
