@@ -141,6 +141,19 @@ seen = x.collect(win, function(s) return s.type == E.Resized end, "Resized")
 t.expect_eq(seen[#seen].width, 300, "resized width")
 t.expect_eq(seen[#seen].height, 200, "resized height")
 
+-- Losing the focus forgets held keys and keeps the mouse position.
+x.run("xdotool keydown b")
+x.collect(win, function(s) return s.type == E.KeyPressed and s.code == sf.Key.B end, "KeyPressed of B")
+t.expect_true(input:IsKeyDown(sf.Key.B), "B down while held")
+local other, other_id = x.open(50, 50)
+x.run("xdotool windowfocus " .. other_id)
+x.collect(win, function(s) return s.type == E.LostFocus end, "LostFocus")
+t.expect_eq(input:IsKeyDown(sf.Key.B), false, "B forgotten when the focus left")
+t.expect_eq(input:GetMouseX(), 33, "mouse x kept")
+t.expect_eq(input:GetMouseY(), 44, "mouse y kept")
+x.run("xdotool keyup b")
+other:Close()
+
 -- The window manager's close request.
 local wm_close = os.getenv("KIV_WM_CLOSE")
 t.expect_true(wm_close, "KIV_WM_CLOSE names the helper")
