@@ -1,35 +1,32 @@
-#!/usr/bin/env bash
-# The example program runs on the display: it stops by itself after KIV_FRAMES
-# frames, and it reacts to the mouse and closes on Escape.
-set -euo pipefail
-kiv=$1
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-mkdir -p "$work/bin"
-cp -r "$KIV_SOURCE_DIR/examples/demo/lua" "$work/lua"
-cd "$work/bin"
-fail() { echo "FAIL: $*"; exit 1; }
+# The example program on the display: it stops by itself after KIV_FRAMES
+# frames, takes real mouse and key input, and closes on Escape.
+source "$(dirname "$0")/host.sh"
+rmdir "$app/lua"
+cp -r "$KIV_SOURCE_DIR/examples/demo/lua" "$app/lua"
 
-out=$(KIV_FRAMES=20 "$kiv") || fail "exit code $?"
-echo "$out"
-[ "$out" = "kiv demo: closed after 20 frames" ] || fail "unexpected output"
+KIV_FRAMES=20 run_host
+expect_run "20 frames" "kiv demo: closed after 20 frames
+"
 
-# Real input: a click, Space, then Escape long before the frame count.
-KIV_FRAMES=3000 "$kiv" > "$work/out.txt" 2>&1 &
+# A click, Space, then Escape long before the frame count runs out.
+(cd "$app/bin" && KIV_FRAMES=3000 exec "$kiv" > "$out" 2> "$err") &
 pid=$!
 wid=$(xdotool search --sync --name '^kiv demo$' | head -n 1)
-[ -n "$wid" ] || fail "no window"
-xdotool windowfocus --sync "$wid"
-xdotool mousemove --window "$wid" --sync 300 200 click 1
-xdotool key space
-sleep 0.5
-xdotool key Escape
-wait "$pid" || fail "exit code $?"
-pid=
-cat "$work/out.txt"
-grep -Eq '^kiv demo: closed after [0-9]+ frames$' "$work/out.txt" || fail "unexpected output"
-frames=$(sed -n 's/^kiv demo: closed after \([0-9]*\) frames$/\1/p' "$work/out.txt")
-[ "$frames" -lt 3000 ] || fail "Escape did not close the window"
-[ "$(wc -l < "$work/out.txt")" -eq 1 ] || fail "unexpected output"
-echo PASS
+if [ -n "$wid" ]; then
+    xdotool windowfocus --sync "$wid"
+    xdotool mousemove --window "$wid" --sync 300 200 click 1
+    xdotool key space
+    sleep 0.5
+    xdotool key Escape
+else
+    fail "no example window"
+    kill "$pid"
+fi
+rc=0
+wait "$pid" || rc=$?
+[ "$rc" -eq 0 ] || fail "Escape: exit code $rc; stderr: $(cat "$err")"
+frames=$(sed -n 's/^kiv demo: closed after \([0-9]*\) frames$/\1/p' "$out")
+if [ "$(wc -l < "$out")" -ne 1 ] || [ -z "$frames" ] || [ "$frames" -ge 3000 ]; then
+    fail "Escape: expected the window closed early, got: $(cat "$out")"
+fi
+finish
