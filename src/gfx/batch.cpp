@@ -114,6 +114,12 @@ void Batch::FlushUsers(const sf::Texture* texture)
     }
 }
 
+void Batch::FlushAll()
+{
+    for (Batch* batch : LiveBatches())
+        batch->Flush();
+}
+
 void Batch::MarkGLStateDirty() { gl_state_dirty = true; }
 
 } // namespace kiv::gfx

@@ -1,6 +1,7 @@
 #include "window.hpp"
 
 #include "display.hpp"
+#include "image.hpp"
 
 namespace kiv::gfx {
 
@@ -54,6 +55,16 @@ RenderWindow::RenderWindow(const VideoMode& mode, const std::string& title, unsi
 }
 
 RenderWindow::~RenderWindow() { Close(); }
+
+Image RenderWindow::Capture() { return Capture(IntRect()); }
+
+Image RenderWindow::Capture(const IntRect& area)
+{
+    if (!IsOpened())
+        return Image();
+    Flush();
+    return Image::FromFramebuffer(*window_, area);
+}
 
 void RenderWindow::OnClosed() { Attach(nullptr, Window::GetWidth(), Window::GetHeight()); }
 
