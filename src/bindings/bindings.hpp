@@ -14,6 +14,9 @@ struct luabind_dummy_style {};
 
 // Registration routines: each makes one module registration into `sf`.
 
+// sf.Vector2f, sf.Color, sf.FloatRect, sf.IntRect.
+void register_value_types(lua_State* L);
+
 // Runs every registration routine, in the order the module needs.
 void register_all(lua_State* L);
 
