@@ -17,6 +17,12 @@ struct luabind_dummy_style {};
 // sf.Vector2f, sf.Color, sf.FloatRect, sf.IntRect.
 void register_value_types(lua_State* L);
 
+// sf.Image.
+void register_image(lua_State* L);
+
+// sf.Sprite, derived from sf.Drawable (registered before it).
+void register_sprite(lua_State* L);
+
 // Runs every registration routine, in the order the module needs.
 void register_all(lua_State* L);
 
