@@ -13,6 +13,8 @@ struct luabind_dummy_blend {};
 struct luabind_dummy_style {};
 
 // Registration routines: each makes one module registration into `sf`.
+void register_drawable(lua_State* L);
+void register_shape(lua_State* L);
 
 // Runs every registration routine, in the order the module needs.
 void register_all(lua_State* L);

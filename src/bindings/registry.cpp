@@ -6,6 +6,8 @@ namespace kiv {
 // script tests. A class's bases are registered before the class.
 void register_all([[maybe_unused]] lua_State* L)
 {
+    register_drawable(L);
+    register_shape(L);
 }
 
 } // namespace kiv
