@@ -13,7 +13,14 @@ struct luabind_dummy_blend {};
 struct luabind_dummy_style {};
 
 // Registration routines: each makes one module registration into `sf`.
+
+// sf.Vector2f, sf.Color, sf.FloatRect, sf.IntRect.
+void register_value_types(lua_State* L);
+
+// sf.Drawable, the base of every drawable class.
 void register_drawable(lua_State* L);
+
+// sf.Shape with its builders Circle, Line, Rectangle.
 void register_shape(lua_State* L);
 
 // Runs every registration routine, in the order the module needs.

@@ -4,8 +4,9 @@ namespace kiv {
 
 // The one ordered list of registration routines, used by the host and by the
 // script tests. A class's bases are registered before the class.
-void register_all([[maybe_unused]] lua_State* L)
+void register_all(lua_State* L)
 {
+    register_value_types(L);
     register_drawable(L);
     register_shape(L);
 }

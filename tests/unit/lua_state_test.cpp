@@ -59,7 +59,7 @@ TEST(LuaState, OpenGivesLuabindGlobals)
     ASSERT_TRUE(lua.open_base_lib());
     EXPECT_TRUE(lua.run_string(
         "assert(type(class) == 'function') assert(type(property) == 'function')"
-        " assert(super == nil or type(super) == 'function' or true)", "=t"))
+        " assert(type(super) == 'function')", "=t"))
         << lua.last_error;
 }
 

@@ -14,8 +14,8 @@ public:
     TextureTarget(unsigned int w, unsigned int h)
     {
         // The 2.5 library closes its X connection whenever its last GL
-        // resource dies and opens a new one for the next; on a busy virtual
-        // display a new connection can be refused, which aborts the process.
+        // resource dies and opens a new one for the next; a display that
+        // resets when its last client leaves refuses connections meanwhile.
         // One resource kept for the whole run keeps the connection.
         static const sf::Texture* const keep_connection = new sf::Texture;
         (void)keep_connection;
