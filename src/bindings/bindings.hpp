@@ -17,6 +17,10 @@ struct luabind_dummy_style {};
 // sf.Vector2f, sf.Color, sf.FloatRect, sf.IntRect.
 void register_value_types(lua_State* L);
 
+// sf.Style, sf.Blend, sf.Mouse, sf.Joy, sf.Key, sf.Event, sf.WindowSettings,
+// sf.Input, sf.Window, sf.View, sf.VideoMode, sf.RenderTarget, sf.RenderWindow.
+void register_window(lua_State* L);
+
 // sf.Drawable, the base of every drawable class.
 void register_drawable(lua_State* L);
 

@@ -7,6 +7,7 @@ namespace kiv {
 void register_all(lua_State* L)
 {
     register_value_types(L);
+    register_window(L);
     register_drawable(L);
     register_shape(L);
 }

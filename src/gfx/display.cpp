@@ -7,26 +7,45 @@
 
 namespace kiv::gfx {
 
-bool HasDisplay()
+namespace {
+
+// The process's own connection, opened on the first successful check and kept:
+// closing the last connection makes a server without -noreset reset itself,
+// and a connection attempt during that reset (the 2.5 library's, which aborts
+// on failure) can be refused.
+::Display* Connection()
 {
-    // A display that could be opened once stays usable for the process.
-    static bool known = false;
-    if (known)
-        return true;
-    const char* name = std::getenv("DISPLAY");
-    if (!name || !*name)
-        return false;
-    if (Display* display = XOpenDisplay(name)) {
-        XCloseDisplay(display);
-        known = true;
+    static ::Display* display = nullptr;
+    if (!display) {
+        const char* name = std::getenv("DISPLAY");
+        if (name && *name)
+            display = XOpenDisplay(name);
     }
-    return known;
+    return display;
 }
+
+} // namespace
+
+bool HasDisplay() { return Connection() != nullptr; }
 
 void RequireDisplay()
 {
     if (!HasDisplay())
         throw std::runtime_error("cannot open a window: no display");
+}
+
+sf::Vector2u ScreenSize()
+{
+    ::Display* display = Connection();
+    if (!display)
+        return sf::Vector2u(0, 0);
+    ::Window root;
+    int x, y;
+    unsigned int width, height, border, depth;
+    if (!XGetGeometry(display, DefaultRootWindow(display), &root, &x, &y, &width, &height,
+                      &border, &depth))
+        return sf::Vector2u(0, 0);
+    return sf::Vector2u(width, height);
 }
 
 } // namespace kiv::gfx

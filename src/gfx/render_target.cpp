@@ -20,6 +20,13 @@ void RenderTarget::Attach(sf::RenderTarget* target, unsigned int width, unsigned
     default_view_->SetFromRect(FloatRect(0, 0, static_cast<float>(width), static_cast<float>(height)));
 }
 
+void RenderTarget::Detach()
+{
+    batch_.Flush();
+    target_ = nullptr;
+    batch_.Attach(nullptr);
+}
+
 void RenderTarget::Clear(const sf::Color& color)
 {
     if (!target_)

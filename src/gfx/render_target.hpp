@@ -53,6 +53,9 @@ protected:
     // Makes the target draw into target (null: nothing to draw into) and
     // resets the default view to (0, 0, width, height).
     void Attach(sf::RenderTarget* target, unsigned int width, unsigned int height);
+    // Stops drawing into the 2.5 target (it is going away); views stay as
+    // they are.
+    void Detach();
 
     // The 2.5 target, or null.
     sf::RenderTarget* Target() const { return target_; }

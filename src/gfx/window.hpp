@@ -1,9 +1,14 @@
 #pragma once
 
+#include "event.hpp"
+#include "event_translation.hpp"
+#include "input.hpp"
 #include "render_target.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Clock.hpp>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -16,6 +21,9 @@ public:
         : Width(width), Height(height), BitsPerPixel(bitsPerPixel)
     {
     }
+
+    // Whether the display offers this mode for full-screen windows.
+    bool IsValid() const;
 
     unsigned int Width;
     unsigned int Height;
@@ -44,8 +52,13 @@ enum : unsigned long {
 };
 } // namespace Style
 
+// The window size that reaches the window system for a requested one: each
+// side at least 1 and at most the screen's side and the largest texture.
+sf::Vector2u ClampWindowSize(unsigned int width, unsigned int height);
+
 // A top-level window. It owns the 2.5 window, which exists from a successful
-// creation until Close.
+// creation until Close. Events, input state and frame timing are kept here
+// with the 1.x rules.
 class Window {
 public:
     virtual ~Window();
@@ -53,11 +66,36 @@ public:
     Window& operator=(const Window&) = delete;
 
     void Close();
-    bool IsOpened() const;
+    // Shows the frame; with a frame-rate limit it first waits until
+    // 1/limit seconds have passed since the previous frame.
     void Display();
+    void EnableKeyRepeat(bool enabled);
+    // Pops the next event into event, taking the window system's pending
+    // events first when none is queued; false (event untouched) when there is
+    // none.
+    bool GetEvent(Event& event);
+    // Seconds between the last two Display calls; 0 before the first.
+    float GetFrameTime() const { return frame_time_; }
     unsigned int GetWidth() const;
     unsigned int GetHeight() const;
+    // The depth and stencil bits actually obtained.
     const WindowSettings& GetSettings() const { return settings_; }
+    bool IsOpened() const;
+    // True when the window is open.
+    bool SetActive(bool active) const;
+    // The MouseMoved event this causes is not queued (the input state sees it).
+    void SetCursorPosition(unsigned int left, unsigned int top);
+    // 0: no limit.
+    void SetFramerateLimit(unsigned int limit) { framerate_limit_ = limit; }
+    // Without pixels nothing changes; pixels are width * height RGBA bytes.
+    void SetIcon(unsigned int width, unsigned int height, const unsigned char* pixels);
+    void SetJoystickThreshold(float threshold);
+    void SetPosition(int left, int top);
+    void SetSize(unsigned int width, unsigned int height);
+    void Show(bool visible);
+    void ShowMouseCursor(bool visible);
+    void UseVerticalSync(bool enabled);
+    const Input& GetInput() const { return input_; }
 
 protected:
     Window() = default;
@@ -69,8 +107,22 @@ protected:
 
     std::unique_ptr<sf::RenderWindow> window_;
     WindowSettings settings_;
+
+private:
+    Input input_;
+    EventTranslator translator_;
+    std::deque<Event> events_;
+    sf::Clock clock_;
+    float frame_time_ = 0;
+    unsigned int framerate_limit_ = 0;
+    // Where SetCursorPosition put the pointer, until its MouseMoved came.
+    bool cursor_set_ = false;
+    int cursor_x_ = 0;
+    int cursor_y_ = 0;
 };
 
+// A window with a render target. The title is UTF-8; only its first 4096
+// characters reach the window system.
 class RenderWindow : public Window, public RenderTarget {
 public:
     RenderWindow();
@@ -82,9 +134,13 @@ public:
     unsigned int GetWidth() const override { return Window::GetWidth(); }
     unsigned int GetHeight() const override { return Window::GetHeight(); }
 
+    // The point of the view (the current one when null) under the window
+    // pixel (x, y).
+    sf::Vector2f ConvertCoords(unsigned int x, unsigned int y, const View* view = nullptr) const;
+
 private:
     void OnFlush() override { Flush(); }
-    void OnClosed() override;
+    void OnClosed() override { Detach(); }
 };
 
 } // namespace kiv::gfx
