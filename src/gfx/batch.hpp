@@ -69,6 +69,7 @@ private:
     std::vector<sf::View> views_;
     sf::View view_;
     bool view_recorded_ = false;
+    bool gl_state_dirty_ = false;
     std::size_t draw_calls_ = 0;
 };
 

@@ -3,8 +3,8 @@
 #include "gfx/render_target.hpp"
 #include "gfx/sprite.hpp"
 #include "gfx/window.hpp"
+#include "texture_target.hpp"
 
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,6 +12,7 @@
 namespace {
 
 using namespace kiv::gfx;
+using kiv::test::TextureTarget;
 
 const sf::Color kRed(255, 0, 0, 255);
 const sf::Color kGreen(0, 255, 0, 255);
@@ -19,27 +20,6 @@ const sf::Color kBlue(0, 0, 255, 255);
 const sf::Color kYellow(255, 255, 0, 255);
 const sf::Color kBlack(0, 0, 0, 255);
 const sf::Color kGrey(128, 128, 128, 255);
-
-// A render target on an off-screen texture.
-class TextureTarget : public RenderTarget {
-public:
-    TextureTarget(unsigned int w, unsigned int h)
-    {
-        texture_.create(w, h);
-        Attach(&texture_, w, h);
-    }
-    unsigned int GetWidth() const override { return texture_.getSize().x; }
-    unsigned int GetHeight() const override { return texture_.getSize().y; }
-    sf::Image Read()
-    {
-        Flush();
-        texture_.display();
-        return texture_.getTexture().copyToImage();
-    }
-
-private:
-    sf::RenderTexture texture_;
-};
 
 // Red, green / blue, yellow; no smoothing.
 Image FourColours()
