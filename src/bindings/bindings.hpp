@@ -21,8 +21,20 @@ void register_value_types(lua_State* L);
 // sf.Input, sf.Window, sf.View, sf.VideoMode, sf.RenderTarget, sf.RenderWindow.
 void register_window(lua_State* L);
 
-// sf.Font, sf.Unicode.Text, sf.String.
+// sf.Drawable, the base of every drawable class.
+void register_drawable(lua_State* L);
+
+// sf.Image.
+void register_image(lua_State* L);
+
+// sf.Sprite, derived from sf.Drawable (registered before it).
+void register_sprite(lua_State* L);
+
+// sf.Font, sf.Unicode.Text, sf.String (derived from sf.Drawable).
 void register_text(lua_State* L);
+
+// sf.Shape with its builders Circle, Line, Rectangle.
+void register_shape(lua_State* L);
 
 // Runs every registration routine, in the order the module needs.
 void register_all(lua_State* L);

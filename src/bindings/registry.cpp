@@ -8,7 +8,11 @@ void register_all(lua_State* L)
 {
     register_value_types(L);
     register_window(L);
+    register_drawable(L);
+    register_image(L);
+    register_sprite(L);
     register_text(L);
+    register_shape(L);
 }
 
 } // namespace kiv

@@ -3,6 +3,7 @@
 #include "gfx/blend.hpp"
 #include "gfx/drawable.hpp"
 #include "gfx/event.hpp"
+#include "gfx/image.hpp"
 #include "gfx/input.hpp"
 #include "gfx/render_target.hpp"
 #include "gfx/view.hpp"
@@ -258,6 +259,7 @@ void register_window(lua_State* L)
             .def(constructor<const VideoMode&, const std::string&, unsigned long>())
             .def(constructor<const VideoMode&, const std::string&, unsigned long,
                              const WindowSettings&>())
+            .def("Capture", static_cast<gfx::Image (RenderWindow::*)()>(&RenderWindow::Capture))
             .def("ConvertCoords", &RenderWindow::ConvertCoords)
     ];
 }

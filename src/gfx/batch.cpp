@@ -12,8 +12,6 @@ std::vector<Batch*>& LiveBatches()
     return batches;
 }
 
-bool gl_state_dirty = false;
-
 bool SameView(const sf::View& a, const sf::View& b)
 {
     return a.getCenter() == b.getCenter() && a.getSize() == b.getSize() &&
@@ -49,8 +47,11 @@ void Batch::Attach(sf::RenderTarget* target)
 
 void Batch::SetView(const sf::View& view)
 {
-    if (view_recorded_ && SameView(view, views_.back()))
+    // Back to the last recorded view: keep adding to its runs.
+    if (!views_.empty() && SameView(view, views_.back())) {
+        view_recorded_ = true;
         return;
+    }
     view_ = view;
     view_recorded_ = false;
 }
@@ -81,9 +82,9 @@ void Batch::Flush()
         return;
     if (preserve_)
         target_->pushGLStates();
-    else if (gl_state_dirty)
+    else if (gl_state_dirty_)
         target_->resetGLStates();
-    gl_state_dirty = false;
+    gl_state_dirty_ = false;
     for (const Run& run : runs_) {
         target_->setView(views_[run.view]);
         sf::RenderStates states(ToSfBlendMode(run.mode));
@@ -114,6 +115,18 @@ void Batch::FlushUsers(const sf::Texture* texture)
     }
 }
 
-void Batch::MarkGLStateDirty() { gl_state_dirty = true; }
+void Batch::FlushAll()
+{
+    for (Batch* batch : LiveBatches())
+        batch->Flush();
+}
+
+void Batch::MarkGLStateDirty()
+{
+    // The raw GL went to whichever context was current: every target's
+    // state cache may be stale.
+    for (Batch* batch : LiveBatches())
+        batch->gl_state_dirty_ = true;
+}
 
 } // namespace kiv::gfx

@@ -43,6 +43,8 @@ public:
     // Flushes every batch that has pending triangles using this texture; call
     // before changing or destroying the texture.
     static void FlushUsers(const sf::Texture* texture);
+    // Flushes every batch (before raw GL drawing).
+    static void FlushAll();
 
     // Raw GL use (an image's Bind) leaves 2.5's state cache stale; the next
     // flush resets it.
@@ -67,6 +69,7 @@ private:
     std::vector<sf::View> views_;
     sf::View view_;
     bool view_recorded_ = false;
+    bool gl_state_dirty_ = false;
     std::size_t draw_calls_ = 0;
 };
 

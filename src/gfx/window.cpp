@@ -1,6 +1,7 @@
 #include "window.hpp"
 
 #include "display.hpp"
+#include "image.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -203,6 +204,16 @@ RenderWindow::RenderWindow(const VideoMode& mode, const std::string& title, unsi
 }
 
 RenderWindow::~RenderWindow() { Close(); }
+
+Image RenderWindow::Capture() { return Capture(IntRect()); }
+
+Image RenderWindow::Capture(const IntRect& area)
+{
+    if (!IsOpened())
+        return Image();
+    Flush();
+    return Image::FromFramebuffer(*window_, area);
+}
 
 sf::Vector2f RenderWindow::ConvertCoords(unsigned int x, unsigned int y, const View* view) const
 {

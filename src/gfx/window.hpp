@@ -14,6 +14,8 @@
 
 namespace kiv::gfx {
 
+class Image;
+
 class VideoMode {
 public:
     VideoMode() : Width(0), Height(0), BitsPerPixel(0) {}
@@ -133,6 +135,12 @@ public:
 
     unsigned int GetWidth() const override { return Window::GetWidth(); }
     unsigned int GetHeight() const override { return Window::GetHeight(); }
+
+    // The back buffer (what has been drawn since the last Display), top row
+    // first; only area of it when area has a width and a height (clamped to
+    // the window). Empty when the window is not open.
+    Image Capture();
+    Image Capture(const IntRect& area);
 
     // The point of the view (the current one when null) under the window
     // pixel (x, y).

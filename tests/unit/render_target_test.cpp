@@ -1,34 +1,14 @@
 #include "gfx/display.hpp"
 #include "gfx/drawable.hpp"
 #include "gfx/render_target.hpp"
+#include "texture_target.hpp"
 
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace kiv::gfx;
-
-// A render target on an off-screen texture.
-class TextureTarget : public RenderTarget {
-public:
-    TextureTarget(unsigned int w, unsigned int h)
-    {
-        texture_.create(w, h);
-        Attach(&texture_, w, h);
-    }
-    unsigned int GetWidth() const override { return texture_.getSize().x; }
-    unsigned int GetHeight() const override { return texture_.getSize().y; }
-    sf::Image Read()
-    {
-        Flush();
-        texture_.display();
-        return texture_.getTexture().copyToImage();
-    }
-
-private:
-    sf::RenderTexture texture_;
-};
+using kiv::test::TextureTarget;
 
 // An untextured w x h rectangle with its corner at the local origin.
 class Quad : public Drawable {
@@ -97,6 +77,30 @@ TEST_F(RenderTargetTest, EachRunKeepsTheViewOfItsDraw)
     EXPECT_EQ(image.getPixel(4, 4), sf::Color::Blue);
     EXPECT_EQ(image.getPixel(36, 4), sf::Color::Blue);
     EXPECT_EQ(image.getPixel(20, 4), sf::Color::Black);
+}
+
+// Draws nothing.
+class Nothing : public Drawable {
+public:
+    void Render(RenderTarget&) const override {}
+};
+
+TEST_F(RenderTargetTest, ReturningToTheLastViewKeepsTheRun)
+{
+    TextureTarget target(64, 64);
+    target.Clear(sf::Color::Black);
+    const View first(FloatRect(0, 0, 64, 64));
+    const View other(FloatRect(10, 10, 20, 20));
+    Quad quad(2, 2, sf::Color::Green);
+    target.SetView(first);
+    target.Draw(quad);
+    target.SetView(other);
+    target.Draw(Nothing());
+    target.SetView(first);
+    target.Draw(quad);
+    const std::size_t before = target.DrawCalls();
+    target.Flush();
+    EXPECT_EQ(target.DrawCalls() - before, 1u);
 }
 
 } // namespace

@@ -1,0 +1,437 @@
+#include "image.hpp"
+
+#include "batch.hpp"
+#include "display.hpp"
+#include "window.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/OpenGL.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iostream>
+#include <new>
+#include <stdexcept>
+
+namespace kiv::gfx {
+
+static_assert(sizeof(sf::Color) == 4, "pixels are handed out as RGBA bytes");
+
+using Pixels = std::vector<sf::Color>;
+
+struct Image::State {
+    unsigned int width = 0;
+    unsigned int height = 0;
+    // Replaced when the pixel count changes, so a held pixel view keeps the
+    // buffer it points into.
+    std::shared_ptr<Pixels> pixels = std::make_shared<Pixels>();
+    bool smooth = true;
+    // Made on first use for drawing. Rows [dirty_top, dirty_bottom) of the
+    // pixels are newer than the texture.
+    std::unique_ptr<sf::Texture> texture;
+    unsigned int dirty_top = 0;
+    unsigned int dirty_bottom = 0;
+};
+
+namespace {
+
+// Without a display no texture can ever be made and there is no driver to
+// ask. 16384 is what common drivers report (Mesa's software renderer among
+// them), so the same sizes are accepted either way and one image stays below
+// 1 GiB.
+constexpr unsigned int kSizeWithoutDisplay = 16384;
+
+sf::Color* Data(Pixels& pixels) { return pixels.data(); }
+
+} // namespace
+
+unsigned int Image::MaximumSize()
+{
+    static unsigned int size = 0;
+    if (size == 0) {
+        if (!HasDisplay())
+            return kSizeWithoutDisplay;
+        size = sf::Texture::getMaximumSize();
+    }
+    return size;
+}
+
+Image::Image() : state_(std::make_shared<State>()) {}
+
+Image::Image(const Image& other) : state_(std::make_shared<State>())
+{
+    *this = other;
+}
+
+Image& Image::operator=(const Image& other)
+{
+    if (other.state_ == state_)
+        return *this;
+    const State& from = *other.state_;
+    State& to = *state_;
+    BeforeChange();
+    if (to.pixels->size() != from.pixels->size())
+        to.pixels = std::make_shared<Pixels>(*from.pixels);
+    else
+        *to.pixels = *from.pixels;
+    to.width = from.width;
+    to.height = from.height;
+    to.smooth = from.smooth;
+    if (to.texture)
+        to.texture->setSmooth(to.smooth);
+    MarkDirty(0, to.height);
+    return *this;
+}
+
+Image::Image(unsigned int width, unsigned int height, const sf::Color& color) : Image()
+{
+    Create(width, height, color);
+}
+
+Image::Image(unsigned int width, unsigned int height, const unsigned char* pixels) : Image()
+{
+    LoadFromPixels(width, height, pixels);
+}
+
+Image::~Image() = default;
+
+std::shared_ptr<Image> Image::Share() const { return std::shared_ptr<Image>(new Image(state_)); }
+
+void Image::BeforeChange() const
+{
+    if (state_->texture)
+        Batch::FlushUsers(state_->texture.get());
+}
+
+void Image::MarkDirty(unsigned int top, unsigned int bottom) const
+{
+    State& s = *state_;
+    if (top >= bottom)
+        return;
+    if (s.dirty_top >= s.dirty_bottom) {
+        s.dirty_top = top;
+        s.dirty_bottom = bottom;
+    } else {
+        s.dirty_top = std::min(s.dirty_top, top);
+        s.dirty_bottom = std::max(s.dirty_bottom, bottom);
+    }
+}
+
+void Image::Reset()
+{
+    BeforeChange();
+    State& s = *state_;
+    s.width = 0;
+    s.height = 0;
+    if (!s.pixels->empty())
+        s.pixels = std::make_shared<Pixels>();
+    s.smooth = true;
+    s.texture.reset();
+    s.dirty_top = s.dirty_bottom = 0;
+}
+
+bool Image::Allocate(unsigned int width, unsigned int height)
+{
+    if (width == 0 || height == 0) {
+        Reset();
+        return false;
+    }
+    const unsigned int maximum = MaximumSize();
+    if (width > maximum || height > maximum) {
+        std::cerr << "Failed to create image, its internal size is too high (" << width << "x"
+                  << height << ", maximum is " << maximum << "x" << maximum << ")" << std::endl;
+        Reset();
+        return false;
+    }
+    State& s = *state_;
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    BeforeChange();
+    if (s.pixels->size() != count) {
+        try {
+            s.pixels = std::make_shared<Pixels>(count);
+        } catch (const std::bad_alloc&) {
+            std::cerr << "Failed to create image, not enough memory for " << width << "x" << height
+                      << " pixels" << std::endl;
+            Reset();
+            return false;
+        }
+    }
+    s.width = width;
+    s.height = height;
+    MarkDirty(0, height);
+    return true;
+}
+
+bool Image::Create(unsigned int width, unsigned int height, const sf::Color& color)
+{
+    if (!Allocate(width, height))
+        return false;
+    std::fill(state_->pixels->begin(), state_->pixels->end(), color);
+    return true;
+}
+
+bool Image::LoadFromPixels(unsigned int width, unsigned int height, const unsigned char* pixels)
+{
+    if (!pixels)
+        return Create(width, height, sf::Color(255, 255, 255, 255));
+    if (!Allocate(width, height))
+        return false;
+    std::memcpy(Data(*state_->pixels), pixels, state_->pixels->size() * 4);
+    return true;
+}
+
+namespace {
+
+// Takes over what 2.5 decoded.
+bool Adopt(const sf::Image& decoded, Image& image)
+{
+    const sf::Vector2u size = decoded.getSize();
+    return image.LoadFromPixels(size.x, size.y, decoded.getPixelsPtr());
+}
+
+} // namespace
+
+bool Image::LoadFromFile(const std::string& path)
+{
+    sf::Image decoded;
+    // 2.5 reports the reason on standard error.
+    if (!decoded.loadFromFile(path)) {
+        Reset();
+        return false;
+    }
+    return Adopt(decoded, *this);
+}
+
+bool Image::LoadFromMemory(const char* data, std::size_t size)
+{
+    if (!data || size == 0) {
+        std::cerr << "Failed to load image from memory, no data provided" << std::endl;
+        return false;
+    }
+    sf::Image decoded;
+    if (!decoded.loadFromMemory(data, size)) {
+        Reset();
+        return false;
+    }
+    return Adopt(decoded, *this);
+}
+
+bool Image::LoadFromMemory(const char* data, unsigned int size, std::size_t dataLength)
+{
+    if (data && size > dataLength)
+        throw std::out_of_range("LoadFromMemory: size " + std::to_string(size) +
+                                " is larger than the data (" + std::to_string(dataLength) +
+                                " bytes)");
+    return LoadFromMemory(data, static_cast<std::size_t>(size));
+}
+
+void Image::CreateMaskFromColor(const sf::Color& key, unsigned char alpha)
+{
+    Pixels& pixels = *state_->pixels;
+    const sf::Color masked(key.r, key.g, key.b, alpha);
+    auto first = std::find(pixels.begin(), pixels.end(), key);
+    if (first == pixels.end())
+        return;
+    BeforeChange();
+    std::replace(first, pixels.end(), key, masked);
+    MarkDirty(static_cast<unsigned int>((first - pixels.begin()) / state_->width), state_->height);
+}
+
+void Image::Copy(const Image& source, unsigned int destX, unsigned int destY, const IntRect& rect,
+                 bool applyAlpha)
+{
+    const State& src = *source.state_;
+    State& dst = *state_;
+    if (src.width == 0 || src.height == 0 || dst.width == 0 || dst.height == 0)
+        return;
+
+    // Edges in 64 bits: a script's rectangle may span more than an int.
+    std::int64_t left = rect.Left, top = rect.Top, right = rect.Right, bottom = rect.Bottom;
+    if (right - left == 0 || bottom - top == 0) {
+        left = 0;
+        top = 0;
+        right = src.width;
+        bottom = src.height;
+    } else {
+        left = std::max<std::int64_t>(left, 0);
+        top = std::max<std::int64_t>(top, 0);
+        right = std::min<std::int64_t>(right, src.width);
+        bottom = std::min<std::int64_t>(bottom, src.height);
+    }
+    const std::int64_t width = std::min<std::int64_t>(right - left, std::int64_t(dst.width) - destX);
+    const std::int64_t height =
+        std::min<std::int64_t>(bottom - top, std::int64_t(dst.height) - destY);
+    if (width <= 0 || height <= 0)
+        return;
+
+    BeforeChange();
+    // Copying within one image reads the pixels as they were before.
+    std::shared_ptr<const Pixels> from = src.pixels;
+    if (from == dst.pixels)
+        from = std::make_shared<const Pixels>(*src.pixels);
+    const sf::Color* in = from->data() + top * src.width + left;
+    sf::Color* out = Data(*dst.pixels) + std::size_t(destY) * dst.width + destX;
+    for (std::int64_t row = 0; row < height; ++row, in += src.width, out += dst.width) {
+        if (!applyAlpha) {
+            std::memcpy(out, in, std::size_t(width) * sizeof(sf::Color));
+            continue;
+        }
+        for (std::int64_t i = 0; i < width; ++i) {
+            const unsigned int a = in[i].a;
+            out[i].r = static_cast<sf::Uint8>((in[i].r * a + out[i].r * (255 - a)) / 255);
+            out[i].g = static_cast<sf::Uint8>((in[i].g * a + out[i].g * (255 - a)) / 255);
+            out[i].b = static_cast<sf::Uint8>((in[i].b * a + out[i].b * (255 - a)) / 255);
+        }
+    }
+    MarkDirty(destY, destY + static_cast<unsigned int>(height));
+}
+
+bool Image::CopyScreen(RenderWindow& window, const IntRect& rect)
+{
+    Image shot = window.Capture(rect);
+    if (shot.GetWidth() == 0) {
+        Reset();
+        return false;
+    }
+    const bool smooth = state_->smooth;
+    *this = shot;
+    SetSmooth(smooth);
+    return true;
+}
+
+Image Image::FromFramebuffer(sf::RenderWindow& window, const IntRect& area)
+{
+    const sf::Vector2u size = window.getSize();
+    std::int64_t left = area.Left, top = area.Top, right = area.Right, bottom = area.Bottom;
+    if (right - left == 0 || bottom - top == 0) {
+        left = 0;
+        top = 0;
+        right = size.x;
+        bottom = size.y;
+    } else {
+        left = std::max<std::int64_t>(left, 0);
+        top = std::max<std::int64_t>(top, 0);
+        right = std::min<std::int64_t>(right, size.x);
+        bottom = std::min<std::int64_t>(bottom, size.y);
+    }
+    Image image;
+    if (right <= left || bottom <= top) {
+        std::cerr << "Failed to copy the window, the area is empty" << std::endl;
+        return image;
+    }
+    const unsigned int width = static_cast<unsigned int>(right - left);
+    const unsigned int height = static_cast<unsigned int>(bottom - top);
+    if (!window.setActive(true) || !image.Allocate(width, height))
+        return Image();
+
+    // GL counts rows from the bottom: read the rows under the area and turn
+    // them over.
+    Pixels rows(std::size_t(width) * height);
+    glReadPixels(static_cast<GLint>(left), static_cast<GLint>(size.y - bottom),
+                 static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA,
+                 GL_UNSIGNED_BYTE, rows.data());
+    sf::Color* out = Data(*image.state_->pixels);
+    for (unsigned int y = 0; y < height; ++y)
+        std::memcpy(out + std::size_t(y) * width, rows.data() + std::size_t(height - 1 - y) * width,
+                    width * sizeof(sf::Color));
+    return image;
+}
+
+void Image::SetPixel(unsigned int x, unsigned int y, const sf::Color& color)
+{
+    State& s = *state_;
+    if (x >= s.width || y >= s.height) {
+        std::cerr << "Cannot set pixel (" << x << "," << y << ") for image (width = " << s.width
+                  << ", height = " << s.height << ")" << std::endl;
+        return;
+    }
+    sf::Color& pixel = (*s.pixels)[std::size_t(y) * s.width + x];
+    if (pixel == color)
+        return;
+    BeforeChange();
+    pixel = color;
+    MarkDirty(y, y + 1);
+}
+
+std::shared_ptr<const sf::Color> Image::GetPixel(unsigned int x, unsigned int y) const
+{
+    const State& s = *state_;
+    if (x >= s.width || y >= s.height) {
+        std::cerr << "Cannot get pixel (" << x << "," << y << ") for image (width = " << s.width
+                  << ", height = " << s.height << ")" << std::endl;
+        return std::make_shared<const sf::Color>(0, 0, 0, 255);
+    }
+    return std::shared_ptr<const sf::Color>(s.pixels, &(*s.pixels)[std::size_t(y) * s.width + x]);
+}
+
+const unsigned char* Image::GetPixelsPtr() const
+{
+    if (state_->pixels->empty()) {
+        std::cerr << "Trying to access the pixels of an empty image" << std::endl;
+        return nullptr;
+    }
+    return reinterpret_cast<const unsigned char*>(state_->pixels->data());
+}
+
+void Image::Bind() const
+{
+    if (state_->width == 0)
+        return;
+    RequireDisplay();
+    Batch::FlushAll();
+    sf::Texture::bind(GetTexture().get());
+    Batch::MarkGLStateDirty();
+}
+
+void Image::SetSmooth(bool smooth)
+{
+    State& s = *state_;
+    if (s.smooth == smooth)
+        return;
+    BeforeChange();
+    s.smooth = smooth;
+    if (s.texture)
+        s.texture->setSmooth(smooth);
+}
+
+bool Image::IsSmooth() const { return state_->smooth; }
+unsigned int Image::GetWidth() const { return state_->width; }
+unsigned int Image::GetHeight() const { return state_->height; }
+
+FloatRect Image::GetTexCoords(const IntRect& rect) const
+{
+    const float width = static_cast<float>(state_->width);
+    const float height = static_cast<float>(state_->height);
+    return FloatRect(rect.Left / width, rect.Top / height, rect.Right / width, rect.Bottom / height);
+}
+
+std::shared_ptr<const sf::Texture> Image::GetTexture() const
+{
+    State& s = *state_;
+    if (s.width == 0 || s.height == 0 || !HasDisplay())
+        return nullptr;
+    if (!s.texture)
+        s.texture = std::make_unique<sf::Texture>();
+    sf::Texture& texture = *s.texture;
+    if (texture.getSize() != sf::Vector2u(s.width, s.height)) {
+        // Nothing pending draws with it: every change flushed its users.
+        if (!texture.create(s.width, s.height)) {
+            s.texture.reset();
+            return nullptr;
+        }
+        texture.setSmooth(s.smooth);
+        s.dirty_top = 0;
+        s.dirty_bottom = s.height;
+    }
+    if (s.dirty_top < s.dirty_bottom) {
+        const auto* rows = reinterpret_cast<const sf::Uint8*>(s.pixels->data() +
+                                                              std::size_t(s.dirty_top) * s.width);
+        texture.update(rows, s.width, s.dirty_bottom - s.dirty_top, 0, s.dirty_top);
+        s.dirty_top = s.dirty_bottom = 0;
+    }
+    return std::shared_ptr<const sf::Texture>(state_, s.texture.get());
+}
+
+} // namespace kiv::gfx

@@ -1,0 +1,76 @@
+#include "sprite.hpp"
+
+#include <cstdint>
+
+namespace kiv::gfx {
+
+namespace {
+
+// Edge distances in 64 bits: a script's sub-rect may span more than an int.
+std::int64_t Width(const IntRect& r) { return std::int64_t(r.Right) - r.Left; }
+std::int64_t Height(const IntRect& r) { return std::int64_t(r.Bottom) - r.Top; }
+
+} // namespace
+
+Sprite::Sprite() : sub_rect_(0, 0, 1, 1) {}
+
+Sprite::Sprite(const Image& image, const sf::Vector2f& position, const sf::Vector2f& scale,
+               float rotation, const sf::Color& color)
+    : Drawable(position, scale, rotation, color), sub_rect_(0, 0, 1, 1)
+{
+    SetImage(image);
+}
+
+void Sprite::SetImage(const Image& image)
+{
+    const bool hadImage = image_ != nullptr;
+    image_ = image.Share();
+    if (!hadImage && image.GetWidth() > 0 && image.GetHeight() > 0)
+        SetSubRect(IntRect(0, 0, static_cast<int>(image.GetWidth()),
+                           static_cast<int>(image.GetHeight())));
+}
+
+void Sprite::SetSubRect(const IntRect& rect) { sub_rect_ = rect; }
+
+void Sprite::Resize(float width, float height)
+{
+    const std::int64_t w = Width(sub_rect_);
+    const std::int64_t h = Height(sub_rect_);
+    if (w > 0 && h > 0)
+        SetScale(width / static_cast<float>(w), height / static_cast<float>(h));
+}
+
+void Sprite::Resize(const sf::Vector2f& size) { Resize(size.x, size.y); }
+
+void Sprite::FlipX(bool flipped) { flip_x_ = flipped; }
+void Sprite::FlipY(bool flipped) { flip_y_ = flipped; }
+
+void Sprite::Render(RenderTarget& target) const
+{
+    const float w = static_cast<float>(Width(sub_rect_));
+    const float h = static_cast<float>(Height(sub_rect_));
+    std::shared_ptr<const sf::Texture> texture;
+    if (image_ && image_->GetWidth() > 0 && image_->GetHeight() > 0)
+        texture = image_->GetTexture();
+
+    // Texture coordinates are in pixels: the sub-rect itself, mirrored.
+    float left = 0, top = 0, right = 0, bottom = 0;
+    if (texture) {
+        left = static_cast<float>(flip_x_ ? sub_rect_.Right : sub_rect_.Left);
+        right = static_cast<float>(flip_x_ ? sub_rect_.Left : sub_rect_.Right);
+        top = static_cast<float>(flip_y_ ? sub_rect_.Bottom : sub_rect_.Top);
+        bottom = static_cast<float>(flip_y_ ? sub_rect_.Top : sub_rect_.Bottom);
+    }
+    const sf::Color white(255, 255, 255, 255);
+    const sf::Vertex quad[6] = {
+        sf::Vertex(sf::Vector2f(0, 0), white, sf::Vector2f(left, top)),
+        sf::Vertex(sf::Vector2f(0, h), white, sf::Vector2f(left, bottom)),
+        sf::Vertex(sf::Vector2f(w, h), white, sf::Vector2f(right, bottom)),
+        sf::Vertex(sf::Vector2f(0, 0), white, sf::Vector2f(left, top)),
+        sf::Vertex(sf::Vector2f(w, h), white, sf::Vector2f(right, bottom)),
+        sf::Vertex(sf::Vector2f(w, 0), white, sf::Vector2f(right, top)),
+    };
+    Emit(target, texture, quad, 6);
+}
+
+} // namespace kiv::gfx
