@@ -11,7 +11,12 @@ expect_run "20 frames" "kiv demo: closed after 20 frames
 # A click, Space, then Escape long before the frame count runs out.
 (cd "$app/bin" && KIV_FRAMES=3000 exec "$kiv" > "$out" 2> "$err") &
 pid=$!
-wid=$(xdotool search --sync --name '^kiv demo$' | head -n 1)
+# Wait for the window while the program runs.
+wid=
+while [ -z "$wid" ] && kill -0 "$pid" 2>/dev/null; do
+    wid=$(xdotool search --onlyvisible --name '^kiv demo$' 2>/dev/null | head -n 1) || true
+    [ -n "$wid" ] || sleep 0.1
+done
 if [ -n "$wid" ]; then
     xdotool windowfocus --sync "$wid"
     xdotool mousemove --window "$wid" --sync 300 200 click 1
@@ -19,8 +24,7 @@ if [ -n "$wid" ]; then
     sleep 0.5
     xdotool key Escape
 else
-    fail "no example window"
-    kill "$pid"
+    fail "no example window: $(cat "$out")"
 fi
 rc=0
 wait "$pid" || rc=$?

@@ -213,7 +213,7 @@ do
   t.expect_eq(outside, 0, "lit outside")
   window:Display()
 
-  for _, size in ipairs({ 1e6, -10, 0, 1e30 }) do
+  for _, size in ipairs({ 1e6, -10, 0, 2 ^ 100 }) do
     local big = sf.String(T("Huge text\nline two"), font, 30)
     big:SetStyle(sf.String.Bold + sf.String.Italic + sf.String.Underlined)
     big:SetSize(size)

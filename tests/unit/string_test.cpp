@@ -2,8 +2,8 @@
 #include "gfx/font.hpp"
 #include "gfx/render_target.hpp"
 #include "gfx/string.hpp"
+#include "texture_target.hpp"
 
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,26 +26,13 @@ float EndX(const std::string& utf8, float size = 30.f)
     return s.GetCharacterPos(s.GetText().GetLength()).x;
 }
 
-// A render target on an off-screen texture.
-class TextureTarget : public RenderTarget {
+// An off-screen target cleared to black.
+class TextureTarget : public kiv::test::TextureTarget {
 public:
-    TextureTarget(unsigned int w, unsigned int h)
+    TextureTarget(unsigned int w, unsigned int h) : kiv::test::TextureTarget(w, h)
     {
-        texture_.create(w, h);
-        Attach(&texture_, w, h);
         Clear(sf::Color::Black);
     }
-    unsigned int GetWidth() const override { return texture_.getSize().x; }
-    unsigned int GetHeight() const override { return texture_.getSize().y; }
-    sf::Image Read()
-    {
-        Flush();
-        texture_.display();
-        return texture_.getTexture().copyToImage();
-    }
-
-private:
-    sf::RenderTexture texture_;
 };
 
 // Where an image has pixels with red above a threshold.

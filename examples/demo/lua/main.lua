@@ -6,13 +6,20 @@
 local WIDTH, HEIGHT = 640, 480
 local max_frames = tonumber(os.getenv("KIV_FRAMES") or "")
 
+-- Colours are made opaque; transparency is set afterwards.
+local function rgba(r, g, b, a)
+  local c = sf.Color(r, g, b)
+  c.a = a
+  return c
+end
+
 local window = sf.RenderWindow(sf.VideoMode(WIDTH, HEIGHT), "kiv demo")
 window:SetFramerateLimit(60)
 local input = window:GetInput()
 
 -- An image made pixel by pixel: a ring over a diagonal gradient.
 local SIZE = 64
-local image = sf.Image(SIZE, SIZE, sf.Color(0, 0, 0, 0))
+local image = sf.Image(SIZE, SIZE, rgba(0, 0, 0, 0))
 for y = 0, SIZE - 1 do
   for x = 0, SIZE - 1 do
     local dx, dy = x - SIZE / 2 + 0.5, y - SIZE / 2 + 0.5
@@ -54,9 +61,9 @@ local style_index = 1
 
 local panel = sf.Shape.Rectangle(sf.Vector2f(10, 100), sf.Vector2f(WIDTH - 10, HEIGHT - 44),
   sf.Color(30, 34, 52), 2, sf.Color(90, 100, 140))
-local cursor = sf.Shape.Circle(sf.Vector2f(0, 0), 8, sf.Color(255, 255, 255, 120), 2, sf.Color(255, 255, 255))
+local cursor = sf.Shape.Circle(sf.Vector2f(0, 0), 8, rgba(255, 255, 255, 120), 2, sf.Color(255, 255, 255))
 local diagonal = sf.Shape.Line(sf.Vector2f(30, HEIGHT - 60), sf.Vector2f(WIDTH - 30, 120), 3,
-  sf.Color(120, 255, 160, 160), 0, sf.Color(0, 0, 0))
+  rgba(120, 255, 160, 160), 0, sf.Color(0, 0, 0))
 
 local balls = {}
 local function drop_ball(x, y)
@@ -78,7 +85,8 @@ while window:IsOpened() do
       window:Close()
     elseif event.Type == sf.Event.KeyPressed then
       local code = event.Key.Code
-      last_key = tostring(code)
+      -- Letters and digits are their own character codes.
+      last_key = code < 128 and string.format("%q", string.char(code)) or tostring(code)
       if code == sf.Key.Escape then
         window:Close()
       elseif code == sf.Key.Space then
