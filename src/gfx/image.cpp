@@ -45,6 +45,21 @@ constexpr unsigned int kSizeWithoutDisplay = 16384;
 
 sf::Color* Data(Pixels& pixels) { return pixels.data(); }
 
+// A script's rectangle inside a width x height area, edges in 64 bits (the
+// rectangle may span more than an int): an empty rectangle means the whole
+// area, any other is clamped to it.
+struct Area {
+    std::int64_t left, top, right, bottom;
+};
+
+Area ClampArea(const IntRect& rect, unsigned int width, unsigned int height)
+{
+    if (rect.Right - std::int64_t(rect.Left) == 0 || rect.Bottom - std::int64_t(rect.Top) == 0)
+        return Area{0, 0, width, height};
+    return Area{std::max<std::int64_t>(rect.Left, 0), std::max<std::int64_t>(rect.Top, 0),
+                std::min<std::int64_t>(rect.Right, width), std::min<std::int64_t>(rect.Bottom, height)};
+}
+
 } // namespace
 
 unsigned int Image::MaximumSize()
@@ -247,19 +262,7 @@ void Image::Copy(const Image& source, unsigned int destX, unsigned int destY, co
     if (src.width == 0 || src.height == 0 || dst.width == 0 || dst.height == 0)
         return;
 
-    // Edges in 64 bits: a script's rectangle may span more than an int.
-    std::int64_t left = rect.Left, top = rect.Top, right = rect.Right, bottom = rect.Bottom;
-    if (right - left == 0 || bottom - top == 0) {
-        left = 0;
-        top = 0;
-        right = src.width;
-        bottom = src.height;
-    } else {
-        left = std::max<std::int64_t>(left, 0);
-        top = std::max<std::int64_t>(top, 0);
-        right = std::min<std::int64_t>(right, src.width);
-        bottom = std::min<std::int64_t>(bottom, src.height);
-    }
+    const auto [left, top, right, bottom] = ClampArea(rect, src.width, src.height);
     const std::int64_t width = std::min<std::int64_t>(right - left, std::int64_t(dst.width) - destX);
     const std::int64_t height =
         std::min<std::int64_t>(bottom - top, std::int64_t(dst.height) - destY);
@@ -304,18 +307,7 @@ bool Image::CopyScreen(RenderWindow& window, const IntRect& rect)
 Image Image::FromFramebuffer(sf::RenderWindow& window, const IntRect& area)
 {
     const sf::Vector2u size = window.getSize();
-    std::int64_t left = area.Left, top = area.Top, right = area.Right, bottom = area.Bottom;
-    if (right - left == 0 || bottom - top == 0) {
-        left = 0;
-        top = 0;
-        right = size.x;
-        bottom = size.y;
-    } else {
-        left = std::max<std::int64_t>(left, 0);
-        top = std::max<std::int64_t>(top, 0);
-        right = std::min<std::int64_t>(right, size.x);
-        bottom = std::min<std::int64_t>(bottom, size.y);
-    }
+    const auto [left, top, right, bottom] = ClampArea(area, size.x, size.y);
     Image image;
     if (right <= left || bottom <= top) {
         std::cerr << "Failed to copy the window, the area is empty" << std::endl;
