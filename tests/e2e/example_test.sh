@@ -18,8 +18,8 @@ while [ -z "$wid" ] && kill -0 "$pid" 2>/dev/null; do
     [ -n "$wid" ] || sleep 0.1
 done
 if [ -n "$wid" ]; then
-    xdotool windowfocus --sync "$wid"
-    xdotool mousemove --window "$wid" --sync 300 200 click 1
+    timeout 10 xdotool windowfocus --sync "$wid" || true
+    timeout 10 xdotool mousemove --window "$wid" --sync 300 200 click 1 || true
     xdotool key space
     sleep 0.5
     xdotool key Escape
