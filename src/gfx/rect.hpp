@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <type_traits>
 
 namespace kiv::gfx {
 
@@ -11,15 +12,15 @@ public:
     Rect() : Left(0), Top(0), Right(0), Bottom(0) {}
     Rect(T left, T top, T right, T bottom) : Left(left), Top(top), Right(right), Bottom(bottom) {}
 
-    T GetWidth() const { return Right - Left; }
-    T GetHeight() const { return Bottom - Top; }
+    T GetWidth() const { return Difference(Right, Left); }
+    T GetHeight() const { return Difference(Bottom, Top); }
 
     void Offset(T dx, T dy)
     {
-        Left += dx;
-        Right += dx;
-        Top += dy;
-        Bottom += dy;
+        Left = Sum(Left, dx);
+        Right = Sum(Right, dx);
+        Top = Sum(Top, dy);
+        Bottom = Sum(Bottom, dy);
     }
 
     // All four edges belong to the rectangle.
@@ -41,6 +42,25 @@ public:
     T Top;
     T Right;
     T Bottom;
+
+private:
+    // Integer edges wrap around instead of overflowing.
+    static T Difference(T a, T b)
+    {
+        if constexpr (std::is_integral_v<T>)
+            return static_cast<T>(static_cast<std::make_unsigned_t<T>>(a) -
+                                  static_cast<std::make_unsigned_t<T>>(b));
+        else
+            return a - b;
+    }
+    static T Sum(T a, T b)
+    {
+        if constexpr (std::is_integral_v<T>)
+            return static_cast<T>(static_cast<std::make_unsigned_t<T>>(a) +
+                                  static_cast<std::make_unsigned_t<T>>(b));
+        else
+            return a + b;
+    }
 };
 
 using IntRect = Rect<int>;

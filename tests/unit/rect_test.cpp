@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <ostream>
 
 namespace kiv::gfx {
@@ -116,3 +118,24 @@ TEST(Rect, Intersects)
 }
 
 } // namespace
+
+namespace kiv::gfx {
+namespace {
+
+// Extreme integer edges wrap as 32-bit integers do, without overflow.
+TEST(Rect, ExtremeIntegerEdgesWrap)
+{
+    const int min = std::numeric_limits<int>::min();
+    const int max = std::numeric_limits<int>::max();
+    Rect<int> r(min, min, max, max);
+    EXPECT_EQ(r.GetWidth(), -1);
+    EXPECT_EQ(r.GetHeight(), -1);
+    r.Offset(1, -1);
+    EXPECT_EQ(r.Left, min + 1);
+    EXPECT_EQ(r.Right, min);
+    EXPECT_EQ(r.Top, max);
+    EXPECT_EQ(r.Bottom, max - 1);
+}
+
+} // namespace
+} // namespace kiv::gfx
