@@ -1,6 +1,7 @@
 // Runs one Lua test file in a state built exactly as the host builds it.
 #include "bindings/bindings.hpp"
 #include "lua_state.hpp"
+#include "native_memory.hpp"
 
 #include <iostream>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
         return 1;
     }
     kiv::register_all(lua.state);
+    kiv::pace_collector_with_native_memory(lua.state);
     // The test helper lives beside the test files.
     if (!lua.run_string("package.path = './?.lua;' .. package.path", "=runner")) {
         std::cerr << lua.last_error << '\n';
