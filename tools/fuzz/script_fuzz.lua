@@ -113,8 +113,11 @@ assert(#classes > 0, "no classes found in sf")
 
 -- Methods and properties of an object's class, found once per class name.
 local members_of = {}
+local no_members = { methods = {}, properties = {} }
 local function members(object)
+  -- An object whose native part is gone (finalized) has no class name.
   local name = class_name(object)
+  if not name then return no_members end
   local m = members_of[name]
   if m then return m end
   m = { methods = {}, properties = {} }
@@ -128,8 +131,6 @@ local function members(object)
       end
     end
   end
-  -- Properties are not functions of the class table in every build: any
-  -- name that reads as a non-function is one.
   table.sort(m.methods)
   table.sort(m.properties)
   members_of[name] = m
@@ -295,7 +296,7 @@ local function method()
     table.insert(args, 1, object)
     n = n + 1
   end
-  call(class_name(object) .. ":" .. name, f, args, n)
+  call((class_name(object) or "?") .. ":" .. name, f, args, n)
   -- A frame-rate limit makes Display sleep by design: no limit for the fuzzer.
   if name == "SetFramerateLimit" and n >= 1 and is_object(args[1]) then
     pcall(args[1].SetFramerateLimit, args[1], 0)
@@ -309,10 +310,10 @@ local function property()
   if #m.properties == 0 then return end
   local name = m.properties[below(#m.properties) + 1]
   if chance(0.5) then
-    call(class_name(object) .. "." .. name, function() return object[name] end, {}, 0)
+    call((class_name(object) or "?") .. "." .. name, function() return object[name] end, {}, 0)
   else
     local v = value()
-    call(class_name(object) .. "." .. name .. "=", function(x) object[name] = x end, { v }, 1)
+    call((class_name(object) or "?") .. "." .. name .. "=", function(x) object[name] = x end, { v }, 1)
   end
 end
 
@@ -394,8 +395,14 @@ local function view_in_finalizer()
     if ok then keep(r) end
   end
   -- Only the proxy holds the victim now.
-  for i = 1, pool_size do if rawequal(pool[i], victim) then pool[i] = pool[pool_size]; pool[pool_size] = nil; pool_size = pool_size - 1; break end end
-  victim, p = nil, nil
+  for i = 1, pool_size do
+    if rawequal(pool[i], victim) then
+      pool[i] = pool[pool_size]
+      pool[pool_size] = nil
+      pool_size = pool_size - 1
+      break
+    end
+  end
 end
 
 local function frame()
@@ -445,13 +452,14 @@ while calls < budget do
     if r < a[1] then a[2](); break end
     r = r - a[1]
   end
-  if chance(0.01) then note("collect"); collectgarbage() end
-  if chance(0.05) then collectgarbage("step") end
+  -- Finalizers run here too; an error one raises is the script's own.
+  if chance(0.01) then note("collect"); pcall(collectgarbage) end
+  if chance(0.05) then pcall(collectgarbage, "step") end
 end
 
 pool, windows = {}, {}
-collectgarbage()
-collectgarbage()
+pcall(collectgarbage)
+pcall(collectgarbage)
 local method_count = 0
 for _, m in pairs(members_of) do method_count = method_count + #m.methods + #m.properties end
 print(("fuzz seed %d: %d calls (%d errors), %d classes, %d members seen"):format(
