@@ -34,6 +34,8 @@ local function chance(p) return rand() < p * 2147483647 end
 local function pick(list) return list[below(#list) + 1] end
 
 local calls, errors = 0, 0
+local signatures = {}   -- function or class -> parameter type lists (see learn)
+local succeeded, kinds = {}, 0   -- call names that succeeded at least once
 
 ------------------------------------------------------------------------------
 -- Discovery
@@ -156,20 +158,44 @@ local strings = { "", "a", "0", "12", " 3 ", "1e9", "\0", "a\0b", "\255\254\253"
   "é ü ✓ 漢", "\t\n\v\r", string.rep("w", 1000), string.rep("line\n", 200),
   string.rep("x", 300000), fixture, "no such file.png", "/", "%s%s%n", fixture_bytes or "png" }
 
-local pool, pool_size = {}, 0
-local max_pool = 160
+-- Objects made or returned so far, a few of each class, so that every class
+-- gets its share of calls.
+local pools, pool_names = {}, {}
+local per_class = 12
 local function keep(v)
-  if not is_object(v) then return end
-  if pool_size < max_pool then
-    pool_size = pool_size + 1
-    pool[pool_size] = v
-  else
-    pool[below(max_pool) + 1] = v
+  local name = is_object(v) and class_name(v)
+  if not name then return end
+  local list = pools[name]
+  if not list then
+    list = {}
+    pools[name] = list
+    pool_names[#pool_names + 1] = name
   end
+  if #list < per_class then list[#list + 1] = v else list[below(per_class) + 1] = v end
 end
 local function any_object()
-  if pool_size == 0 then return nil end
-  return pool[below(pool_size) + 1]
+  if #pool_names == 0 then return nil end
+  local list = pools[pick(pool_names)]
+  if #list == 0 then return nil end
+  return list[below(#list) + 1]
+end
+local function object_of(name)
+  local list = pools[name]
+  if list and #list > 0 then return list[below(#list) + 1] end
+  return any_object()
+end
+-- Removes v, or a random object of a class that has a few, from the pool.
+local function forget(v)
+  local list = v and pools[class_name(v) or ""] or pools[pick(pool_names) or ""]
+  if not list or #list == 0 or (not v and #list < 3) then return end
+  local at = below(#list) + 1
+  if v then
+    at = nil
+    for i = 1, #list do if rawequal(list[i], v) then at = i; break end end
+    if not at then return end
+  end
+  list[at] = list[#list]
+  list[#list] = nil
 end
 
 local foreign = {
@@ -199,7 +225,42 @@ local function value()
   else return pick(foreign)() end
 end
 
-local function arguments()
+
+local integer_types = { ["unsigned int"] = true, ["int"] = true, ["unsigned char"] = true,
+  ["unsigned long"] = true, ["long"] = true }
+
+-- A value of a parameter type, hostile now and then.
+local function typed(ty)
+  if chance(0.15) then return value() end
+  if ty:find("^custom %[") or integer_types[ty] or ty == "float" or ty == "double" then
+    if chance(0.6) then return below(64) end
+    return number()
+  elseif ty == "bool" then return chance(0.5)
+  elseif ty:find("std::string", 1, true) or ty:find("^char const%*") then return pick(strings)
+  elseif ty:find("unsigned char const*", 1, true) then return nil
+  end
+  local name = ty:match("^([%w_]+)")
+  if ty:find("%*$") and chance(0.3) then return nil end
+  if not name then return value() end
+  -- Read-only views where the object itself is taken, now and then.
+  local views = pools["const " .. name]
+  if views and #views > 0 and chance(0.3) then return views[below(#views) + 1] end
+  return object_of(name)
+end
+
+-- Arguments for f: random ones, or most of the time (once its signatures
+-- are known) ones of a candidate's types; skip leaves out the object.
+local function arguments(f, skip_first)
+  local list = f and signatures[f]
+  if list and chance(0.75) then
+    local types = pick(list)
+    local args, n = {}, 0
+    for i = skip_first and 2 or 1, #types do
+      n = n + 1
+      args[n] = typed(types[i])
+    end
+    return args, n
+  end
   local n = below(6)
   local args = {}
   for i = 1, n do args[i] = value() end
@@ -222,12 +283,41 @@ local function note(what, args, n)
   trace:flush()
 end
 
+-- The parameter types of a bound function, learnt from luabind's
+-- no-matching-overload message, which lists every candidate's signature:
+-- "void SetPosition(Drawable&,custom [float],custom [float])".
+local function learn(f, err)
+  if signatures[f] ~= nil or type(err) ~= "string" then return end
+  if not err:find("No matching overload found", 1, true) then return end
+  local list = {}
+  for line in err:gmatch("[^\n]+") do
+    local params = line:match("^[^(]*%((.*)%)$")
+    if params then
+      local types = {}
+      for ty in (params .. ","):gmatch("(.-),") do
+        -- The state and a constructor's object are not script arguments.
+        if ty ~= "lua_State*" and not ty:find("luabind::argument", 1, true) then
+          types[#types + 1] = ty
+        end
+      end
+      list[#list + 1] = types
+    end
+  end
+  signatures[f] = #list > 0 and list or false
+end
+
 -- One protected call; its object results join the pool.
 local function call(what, f, args, n)
   calls = calls + 1
   note(what, args, n)
   local result = { pcall(f, unpack(args, 1, n)) }
-  if not result[1] then errors = errors + 1 end
+  if not result[1] then
+    learn(f, result[2])
+    errors = errors + 1
+  elseif not succeeded[what] then
+    succeeded[what] = true
+    kinds = kinds + 1
+  end
   for i = 2, #result do keep(result[i]) end
   return result[1], result[2]
 end
@@ -238,7 +328,7 @@ end
 -- Windows cost a GL context each and the X server's time: a run makes a few,
 -- and uses them (and what it took from them) for the rest of its calls.
 local windows = {}
-local windows_made, max_windows = 0, 4
+local windows_made, max_windows = 0, 6
 local function open_window()
   if skip.windows then return end
   local open = 0
@@ -253,9 +343,9 @@ local function open_window()
   local args = chance(0.7) and { sf.VideoMode(below(300) + 1, below(200) + 1), "fuzz" }
     or { sf.VideoMode(number(), number()), pick(strings), number() }
   if windows_made >= max_windows then return end
-  windows_made = windows_made + 1
   local ok, w = call("sf.RenderWindow", sf.RenderWindow, args, #args)
   if ok and w then
+    windows_made = windows_made + 1
     windows[#windows + 1] = w
     w:SetFramerateLimit(0)
   end
@@ -266,17 +356,11 @@ end
 
 local function construct()
   local c = pick(classes)
-  local window = c.name:find("Window", 1, true)
-  if window then
-    if skip.windows or windows_made >= max_windows then return end
-    windows_made = windows_made + 1
-  end
-  local args, n = arguments()
-  -- Well-formed arguments now and then, so that every class has objects.
-  if chance(0.3) then
-    for i = 1, n do if type(args[i]) ~= "number" then args[i] = below(50) end end
-  end
-  call(c.name, c.class, args, n)
+  local window = c.name:find("Window$")
+  if window and (skip.windows or windows_made >= max_windows) then return end
+  local args, n = arguments(c.class)
+  local ok, made = call(c.name, c.class, args, n)
+  if window and ok and is_object(made) and pcall(made.IsOpened, made) then windows_made = windows_made + 1 end
 end
 
 local function method()
@@ -290,7 +374,7 @@ local function method()
   -- to construct; the operators take it as their left operand.
   if name == "__init" and skip.init then return end
   local foreign_self = chance(0.15) and not (skip.leftop and name:sub(1, 2) == "__")
-  local args, n = arguments()
+  local args, n = arguments(f, true)
   -- The colon form mostly; sometimes a foreign or missing self.
   if not foreign_self then
     table.insert(args, 1, object)
@@ -321,8 +405,9 @@ local function static()
   local c = pick(classes)
   if #c.statics == 0 then return end
   local name = pick(c.statics)
-  local args, n = arguments()
-  call(c.name .. "." .. name, c.class[name], args, n)
+  local f = c.class[name]
+  local args, n = arguments(f)
+  call(c.name .. "." .. name, f, args, n)
 end
 
 local binary = {
@@ -395,14 +480,7 @@ local function view_in_finalizer()
     if ok then keep(r) end
   end
   -- Only the proxy holds the victim now.
-  for i = 1, pool_size do
-    if rawequal(pool[i], victim) then
-      pool[i] = pool[pool_size]
-      pool[pool_size] = nil
-      pool_size = pool_size - 1
-      break
-    end
-  end
+  forget(victim)
 end
 
 local function frame()
@@ -424,13 +502,10 @@ end
 
 local function drop()
   -- Objects leave the pool (and a window its list), so their views outlive them.
-  for _ = 1, below(20) do
-    if pool_size == 0 then break end
-    pool[below(pool_size) + 1] = pool[pool_size]
-    pool[pool_size] = nil
-    pool_size = pool_size - 1
+  for _ = 1, below(5) do
+    forget()
   end
-  if #windows > 0 and chance(0.2) then table.remove(windows, below(#windows) + 1) end
+  if #windows > 0 and chance(0.05) then forget(table.remove(windows, below(#windows) + 1)) end
 end
 
 local actions = {
@@ -457,10 +532,16 @@ while calls < budget do
   if chance(0.05) then pcall(collectgarbage, "step") end
 end
 
-pool, windows = {}, {}
+pools, pool_names, windows = {}, {}, {}
 pcall(collectgarbage)
 pcall(collectgarbage)
 local method_count = 0
 for _, m in pairs(members_of) do method_count = method_count + #m.methods + #m.properties end
-print(("fuzz seed %d: %d calls (%d errors), %d classes, %d members seen"):format(
-  seed, calls, errors, #classes, method_count))
+print(("fuzz seed %d: %d calls (%d errors), %d classes, %d members seen, %d kinds of call succeeded"):format(
+  seed, calls, errors, #classes, method_count, kinds))
+if os.getenv("KIV_FUZZ_LIST") then
+  local names = {}
+  for name in pairs(succeeded) do names[#names + 1] = name end
+  table.sort(names)
+  print(table.concat(names, "\n"))
+end
