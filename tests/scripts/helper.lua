@@ -28,6 +28,25 @@ function M.expect_true(value, what)
   end
 end
 
+-- A vector's x and y, each within 1e-4.
+function M.expect_vec(v, x, y, what)
+  what = what or "vector"
+  M.expect_near(v.x, x, 1e-4, what .. " x")
+  M.expect_near(v.y, y, 1e-4, what .. " y")
+end
+
+-- A colour as "r,g,b,a", for comparing pixels in one expect_eq.
+function M.rgba(c)
+  return string.format("%d,%d,%d,%d", c.r, c.g, c.b, c.a)
+end
+
+-- Collects twice: objects whose finalizers ran in the first cycle are freed
+-- in the second.
+function M.full_collect()
+  collectgarbage()
+  collectgarbage()
+end
+
 -- fn must raise an error whose text contains pattern (a plain substring).
 function M.expect_error(fn, pattern, what)
   local ok, err = pcall(fn)

@@ -107,8 +107,7 @@ do
   s:SetText(T("second"))
   t.expect_eq(text:str(), "second")
   s = nil
-  collectgarbage()
-  collectgarbage()
+  t.full_collect()
   t.expect_eq(text:str(), "second")
   -- The text given to a string is copied.
   local given = T("given")

@@ -3,6 +3,7 @@
 #include "gfx/render_target.hpp"
 #include "gfx/string.hpp"
 #include "texture_target.hpp"
+#include "support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -63,14 +64,7 @@ sf::Image DrawAlone(const String& s, unsigned int w = 256, unsigned int h = 128)
     return target.Read();
 }
 
-class StringTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!HasDisplay())
-            GTEST_SKIP() << "no display";
-    }
-};
+using StringTest = kiv::test::DisplayTest;
 
 TEST(StringDefaults, NeedNoDisplay)
 {
