@@ -12,6 +12,8 @@ sf::BlendMode ToSfBlendMode(Blend::Mode mode)
     case Blend::None:
         return sf::BlendMode(sf::BlendMode::One, sf::BlendMode::Zero);
     case Blend::Alpha:
+    // 1.x drew an unknown mode with whatever blend function the previous draw
+    // left; it is drawn as Alpha here, so the result does not depend on history.
     default:
         return sf::BlendMode(sf::BlendMode::SrcAlpha, sf::BlendMode::OneMinusSrcAlpha);
     }

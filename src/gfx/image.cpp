@@ -153,6 +153,8 @@ bool Image::Allocate(unsigned int width, unsigned int height)
         Reset();
         return false;
     }
+    // 1.x allocated whatever size a script asked for; the limit is checked
+    // before anything is allocated.
     const unsigned int maximum = MaximumSize();
     if (width > maximum || height > maximum) {
         std::cerr << "Failed to create image, its internal size is too high (" << width << "x"
@@ -235,6 +237,7 @@ bool Image::LoadFromMemory(const char* data, std::size_t size)
 
 bool Image::LoadFromMemory(const char* data, unsigned int size, std::size_t dataLength)
 {
+    // 1.x read size bytes whatever the data held; reading past it is refused.
     if (data && size > dataLength)
         throw std::out_of_range("LoadFromMemory: size " + std::to_string(size) +
                                 " is larger than the data (" + std::to_string(dataLength) +
@@ -262,6 +265,7 @@ void Image::Copy(const Image& source, unsigned int destX, unsigned int destY, co
     if (src.width == 0 || src.height == 0 || dst.width == 0 || dst.height == 0)
         return;
 
+    // 64-bit: in 1.x a large destination wrapped and wrote out of bounds.
     const auto [left, top, right, bottom] = ClampArea(rect, src.width, src.height);
     const std::int64_t width = std::min<std::int64_t>(right - left, std::int64_t(dst.width) - destX);
     const std::int64_t height =
@@ -270,7 +274,8 @@ void Image::Copy(const Image& source, unsigned int destX, unsigned int destY, co
         return;
 
     BeforeChange();
-    // Copying within one image reads the pixels as they were before.
+    // Copying within one image reads the pixels as they were before (1.x used
+    // memcpy on overlapping rows).
     std::shared_ptr<const Pixels> from = src.pixels;
     if (from == dst.pixels)
         from = std::make_shared<const Pixels>(*src.pixels);
@@ -319,7 +324,7 @@ Image Image::FromFramebuffer(sf::RenderWindow& window, const IntRect& area)
         return Image();
 
     // GL counts rows from the bottom: read the rows under the area and turn
-    // them over.
+    // them over. 1.x read the area from the bottom and kept it upside down.
     Pixels rows(std::size_t(width) * height);
     glReadPixels(static_cast<GLint>(left), static_cast<GLint>(size.y - bottom),
                  static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA,

@@ -25,6 +25,9 @@ bool Visible(float size) { return size > 0 && std::isfinite(size); }
 
 // The character size glyphs are rasterised at for a text size. Sizes that
 // draw nothing are measured with the glyphs of the 1.x reference size.
+// 1.x scaled a 30-pixel atlas as a bitmap (blurry at other sizes); glyphs are
+// rasterised at the real size, up to a cap so that huge sizes cannot exhaust
+// memory.
 unsigned int RasterSize(float size)
 {
     if (!Visible(size))
@@ -169,12 +172,15 @@ const String::Layout& String::GetLayout() const
         case U' ':
             x += space;
             continue;
+        // 1.x had no tab glyph, so a tab moved by 0.
         case U'\t':
             x += 4 * space;
             continue;
         default:
             break;
         }
+        // Every character the font has is drawn; 1.x drew only its default
+        // character set and dropped the rest.
         if (!font.HasCharacter(c)) {
             // Nothing to draw, no advance.
             lineHeight = std::max(lineHeight, size_);
@@ -214,6 +220,7 @@ const String::Layout& String::GetLayout() const
     }
     if (shear != 0)
         layout.width += ItalicShear * size_;
+    // 1.x left the bar out of the rectangle of a line holding only spaces.
     if (underlined)
         layout.height = std::max(layout.height, barBottom);
     layout.vertices.insert(layout.vertices.end(), bars.begin(), bars.end());
