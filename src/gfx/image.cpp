@@ -29,7 +29,7 @@ struct Image::State {
     std::shared_ptr<Pixels> pixels = std::make_shared<Pixels>();
     bool smooth = true;
     // Made on first use for drawing. Rows [dirty_top, dirty_bottom) of the
-    // pixels are newer than the texture.
+    // pixels are newer than the texture; dirty_bottom never exceeds height.
     std::unique_ptr<sf::Texture> texture;
     unsigned int dirty_top = 0;
     unsigned int dirty_bottom = 0;
@@ -96,7 +96,7 @@ Image& Image::operator=(const Image& other)
     to.smooth = from.smooth;
     if (to.texture)
         to.texture->setSmooth(to.smooth);
-    MarkDirty(0, to.height);
+    MarkAllDirty();
     return *this;
 }
 
@@ -118,6 +118,14 @@ void Image::BeforeChange() const
 {
     if (state_->texture)
         Batch::FlushUsers(state_->texture.get());
+}
+
+void Image::MarkAllDirty() const
+{
+    // Replaces what was marked before: rows marked under an earlier shape
+    // may lie past the end of this one.
+    state_->dirty_top = 0;
+    state_->dirty_bottom = state_->height;
 }
 
 void Image::MarkDirty(unsigned int top, unsigned int bottom) const
@@ -175,7 +183,7 @@ bool Image::Allocate(unsigned int width, unsigned int height)
     }
     s.width = width;
     s.height = height;
-    MarkDirty(0, height);
+    MarkAllDirty();
     return true;
 }
 
@@ -414,8 +422,7 @@ std::shared_ptr<const sf::Texture> Image::GetTexture() const
             return nullptr;
         }
         texture.setSmooth(s.smooth);
-        s.dirty_top = 0;
-        s.dirty_bottom = s.height;
+        MarkAllDirty();
     }
     if (s.dirty_top < s.dirty_bottom) {
         const auto* rows = reinterpret_cast<const sf::Uint8*>(s.pixels->data() +
