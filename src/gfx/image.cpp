@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/OpenGL.hpp>
+#include <SFML/Window/GlResource.hpp>
 
 #include <algorithm>
 #include <cstdint>
@@ -44,6 +45,29 @@ namespace {
 constexpr unsigned int kSizeWithoutDisplay = 16384;
 
 sf::Color* Data(Pixels& pixels) { return pixels.data(); }
+
+// 1.x textures clamped to a transparent black border: with smoothing on, the
+// outer half texel of an image fades out when it is scaled, rotated or drawn
+// between pixels. 2.5 clamps to the edge texel, which draws a hard edge. The
+// border is a setting of the texture, made once when the texture is made; a
+// sub-rectangle inside the image still samples its real neighbours, and
+// without smoothing nothing changes.
+struct TextureBorder : sf::GlResource {
+    static void MakeTransparent(const sf::Texture& texture)
+    {
+        TransientContextLock lock;
+        GLint previous = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+        glBindTexture(GL_TEXTURE_2D, texture.getNativeHandle());
+        const GLfloat transparent[4] = {0, 0, 0, 0};
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, transparent);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+        // Seen at once by the other contexts that share the texture.
+        glFlush();
+    }
+};
 
 // A script's rectangle inside a width x height area, edges in 64 bits (the
 // rectangle may span more than an int): an empty rectangle means the whole
@@ -422,6 +446,7 @@ std::shared_ptr<const sf::Texture> Image::GetTexture() const
             return nullptr;
         }
         texture.setSmooth(s.smooth);
+        TextureBorder::MakeTransparent(texture);
         MarkAllDirty();
     }
     if (s.dirty_top < s.dirty_bottom) {
