@@ -13,6 +13,9 @@ sf::BlendMode ToSfBlendMode(Blend::Mode mode)
         return sf::BlendMode(sf::BlendMode::One, sf::BlendMode::Zero);
     case Blend::Alpha:
     default:
+        // A number that is none of the four: 1.x left blending on with
+        // whatever function the previous draw had set, so the result depended
+        // on earlier draws; it is drawn as Alpha here.
         return sf::BlendMode(sf::BlendMode::SrcAlpha, sf::BlendMode::OneMinusSrcAlpha);
     }
 }
