@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/OpenGL.hpp>
+#include <SFML/Window/GlResource.hpp>
 
 #include <algorithm>
 #include <cstdint>
@@ -29,7 +30,7 @@ struct Image::State {
     std::shared_ptr<Pixels> pixels = std::make_shared<Pixels>();
     bool smooth = true;
     // Made on first use for drawing. Rows [dirty_top, dirty_bottom) of the
-    // pixels are newer than the texture.
+    // pixels are newer than the texture; dirty_bottom never exceeds height.
     std::unique_ptr<sf::Texture> texture;
     unsigned int dirty_top = 0;
     unsigned int dirty_bottom = 0;
@@ -44,6 +45,29 @@ namespace {
 constexpr unsigned int kSizeWithoutDisplay = 16384;
 
 sf::Color* Data(Pixels& pixels) { return pixels.data(); }
+
+// 1.x textures clamped to a transparent black border: with smoothing on, the
+// outer half texel of an image fades out when it is scaled, rotated or drawn
+// between pixels. 2.5 clamps to the edge texel, which draws a hard edge. The
+// border is a setting of the texture, made once when the texture is made; a
+// sub-rectangle inside the image still samples its real neighbours, and
+// without smoothing nothing changes.
+struct TextureBorder : sf::GlResource {
+    static void MakeTransparent(const sf::Texture& texture)
+    {
+        TransientContextLock lock;
+        GLint previous = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+        glBindTexture(GL_TEXTURE_2D, texture.getNativeHandle());
+        const GLfloat transparent[4] = {0, 0, 0, 0};
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, transparent);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+        // Seen at once by the other contexts that share the texture.
+        glFlush();
+    }
+};
 
 // A script's rectangle inside a width x height area, edges in 64 bits (the
 // rectangle may span more than an int): an empty rectangle means the whole
@@ -96,7 +120,7 @@ Image& Image::operator=(const Image& other)
     to.smooth = from.smooth;
     if (to.texture)
         to.texture->setSmooth(to.smooth);
-    MarkDirty(0, to.height);
+    MarkAllDirty();
     return *this;
 }
 
@@ -118,6 +142,14 @@ void Image::BeforeChange() const
 {
     if (state_->texture)
         Batch::FlushUsers(state_->texture.get());
+}
+
+void Image::MarkAllDirty() const
+{
+    // Replaces what was marked before: rows marked under an earlier shape
+    // may lie past the end of this one.
+    state_->dirty_top = 0;
+    state_->dirty_bottom = state_->height;
 }
 
 void Image::MarkDirty(unsigned int top, unsigned int bottom) const
@@ -177,7 +209,7 @@ bool Image::Allocate(unsigned int width, unsigned int height)
     }
     s.width = width;
     s.height = height;
-    MarkDirty(0, height);
+    MarkAllDirty();
     return true;
 }
 
@@ -419,8 +451,8 @@ std::shared_ptr<const sf::Texture> Image::GetTexture() const
             return nullptr;
         }
         texture.setSmooth(s.smooth);
-        s.dirty_top = 0;
-        s.dirty_bottom = s.height;
+        TextureBorder::MakeTransparent(texture);
+        MarkAllDirty();
     }
     if (s.dirty_top < s.dirty_bottom) {
         const auto* rows = reinterpret_cast<const sf::Uint8*>(s.pixels->data() +

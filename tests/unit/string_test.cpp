@@ -72,7 +72,7 @@ TEST(StringDefaults, NeedNoDisplay)
     EXPECT_EQ(s.GetSize(), 30.f);
     EXPECT_EQ(s.GetStyle(), String::Regular);
     EXPECT_TRUE(s.GetText().IsEmpty());
-    EXPECT_EQ(&s.GetFont(), &Font::GetDefaultFont());
+    EXPECT_EQ(s.GetFont()->GetFace(), Font::GetDefaultFont().GetFace());
     const String t(UnicodeText("x"));
     EXPECT_EQ(t.GetSize(), 30.f);
     EXPECT_EQ(t.GetText().ToUtf8(), "x");
@@ -341,7 +341,7 @@ TEST_F(StringTest, PendingGlyphsSurviveTheirPageGrowing)
     a.SetPosition(10, 0);
     const sf::Image reference = DrawAlone(a, 256, 160);
 
-    const sf::Texture& page = *Font::GetDefaultFont().GetTexture(size);
+    const sf::Texture& page = *Font::GetDefaultFont().GetFace()->GetTexture(size);
     TextureTarget target(256, 160);
     target.Draw(a);  // pending, refers to the page in pixels
     const sf::Vector2u before = page.getSize();
