@@ -27,9 +27,8 @@ const sf::Vector2f WhitePixel(1.f, 1.f);
 
 bool Visible(float size) { return size > 0 && std::isfinite(size); }
 
-// The character size glyphs are rasterised at for a text size. Sizes that
-// draw nothing are measured with the glyphs of the 1.x reference size.
-// 1.x scaled a 30-pixel atlas as a bitmap (blurry at other sizes); glyphs are
+// The character size glyphs are rasterised at for a text size (any, for
+// sizes that draw nothing). 1.x scaled a 30-pixel atlas as a bitmap (blurry at other sizes); glyphs are
 // rasterised at the real size, up to a cap so that huge sizes cannot exhaust
 // memory.
 unsigned int RasterSize(float size)
