@@ -1,7 +1,9 @@
 -- Frame times with sound, next to the same frame without: a window frame
 -- (clear, 200 sprites, display), then the same frame firing 1,000 short
--- sounds, then the same frame while 100 looping sounds play. Prints the mean
--- frame time of each phase in milliseconds and its ratio to the quiet frame.
+-- sounds, then the same frame while 100 looping sounds play. Prints the
+-- median frame time of each phase in milliseconds (the machine may be busy:
+-- the median keeps out frames where the process was not scheduled) and its
+-- ratio to the quiet frame.
 -- Settings from the environment: BENCH_FRAMES (frames per phase).
 local frames = tonumber(os.getenv("BENCH_FRAMES") or "200")
 
@@ -35,22 +37,23 @@ end
 local short, long = tone(0.05), tone(1)
 
 local clock = sf.Clock()
-local function phase(name, per_frame)
+local function phase(per_frame)
   for _ = 1, 10 do per_frame() draw() end
-  local total = 0
-  for _ = 1, frames do
+  local times = {}
+  for i = 1, frames do
     clock:Reset()
     per_frame()
     draw()
-    total = total + clock:GetElapsedTime()
+    times[i] = clock:GetElapsedTime()
   end
-  return total / frames
+  table.sort(times)
+  return times[math.floor(frames / 2) + 1]
 end
 
-local base = phase("quiet", function() end)
+local base = phase(function() end)
 local burst_sounds = {}
 for i = 1, 1000 do burst_sounds[i] = sf.Sound(short) end
-local burst = phase("1000 fired", function()
+local burst = phase(function()
   for i = 1, 1000 do burst_sounds[i]:Play() end
 end)
 for i = 1, 1000 do burst_sounds[i]:Stop() end
@@ -59,9 +62,9 @@ for i = 1, 100 do
   playing[i] = sf.Sound(long, true, 1 + i / 100, 20)
   playing[i]:Play()
 end
-local hundred = phase("100 playing", function() end)
+local hundred = phase(function() end)
 for i = 1, 100 do playing[i]:Stop() end
-local again = phase("quiet again", function() end)
+local again = phase(function() end)
 
 window:Close()
 for _, r in ipairs {
