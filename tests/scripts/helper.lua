@@ -61,6 +61,20 @@ function M.expect_error(fn, pattern, what)
   return err
 end
 
+-- A sine tone as 16-bit little-endian mono samples, for
+-- sf.SoundBuffer:LoadFromSamples: the bytes and the sample count.
+function M.tone(frequency, seconds, rate, amplitude)
+  rate, amplitude = rate or 44100, amplitude or 0.3
+  local count = math.floor(seconds * rate + 0.5)
+  local bytes = {}
+  for i = 0, count - 1 do
+    local v = math.floor(amplitude * 32767 * math.sin(2 * math.pi * frequency * i / rate) + 0.5)
+    if v < 0 then v = v + 65536 end
+    bytes[#bytes + 1] = string.char(v % 256, math.floor(v / 256))
+  end
+  return table.concat(bytes), count
+end
+
 -- Error texts of the binding library.
 M.NO_MATCH = "No matching overload found"
 
