@@ -206,7 +206,9 @@ TEST(LuaStateTraced, SameErrorTextAsRunFile)
         "local function down() return 1 + down() end\ndown()",
         // C stack overflow: metamethods nest native calls.
         "local t = setmetatable({}, { __index = function(t, k) return t[k] end })\nreturn t.x",
-        "local function f() return pcall(f) and f() end\nlocal ok = f()\nerror('after')",
+        // An error caught deep inside, then one that is not.
+        "local function f(n) if n == 0 then error('deep') end return pcall(f, n - 1) end\n"
+        "local ok = f(150)\nerror('after')",
         "local s = string.rep('(', 300)\nloadstring('return ' .. s)()",
         "x = = 1",
         "local co = coroutine.wrap(function() error('in coroutine') end)\nco()",
