@@ -10,6 +10,10 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 examples=$(find "$src/examples" -name '*.lua' | sort)
 [ -n "$examples" ] || fail "no example programs found"
+# The README's Lua programs too.
+mkdir "$work/readme"
+awk -v dir="$work/readme" '/^```lua/ { n++; on = 1; next } /^```/ { on = 0 } on { print > (dir "/readme_" n ".lua") }' "$src/README.md"
+examples="$examples $(find "$work/readme" -name '*.lua' | sort)"
 # shellcheck disable=SC2086
 if ! luacheck --config "$rc_file" --formatter plain --codes $examples > "$work/examples.txt" 2>&1; then
     fail "example programs have warnings:"$'\n'"$(cat "$work/examples.txt")"
