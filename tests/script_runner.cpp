@@ -2,6 +2,9 @@
 #include "bindings/bindings.hpp"
 #include "lua_state.hpp"
 #include "native_memory.hpp"
+#include "registrations.hpp"
+
+#include <lua.hpp>
 
 #include <iostream>
 
@@ -18,13 +21,21 @@ int main(int argc, char** argv)
     }
     kiv::register_all(lua.state);
     kiv::pace_collector_with_native_memory(lua.state);
+    // require "registrations" gives the listing of what register_all made;
+    // no global is added.
+    lua_getglobal(lua.state, "package");
+    lua_getfield(lua.state, -1, "preload");
+    lua_pushcfunction(lua.state, kiv::test::push_registrations);
+    lua_setfield(lua.state, -2, "registrations");
+    lua_pop(lua.state, 2);
     // The test helper lives beside the test files.
     if (!lua.run_string("package.path = './?.lua;' .. package.path", "=runner")) {
         std::cerr << lua.last_error << '\n';
         return 1;
     }
-    if (!lua.run_file(argv[1])) {
-        std::cerr << lua.last_error << '\n';
+    kiv::Lua::Failure failure;
+    if (!lua.run_file_traced(argv[1], failure)) {
+        std::cerr << lua.last_error << '\n' << failure.traceback;
         return 1;
     }
     return 0;

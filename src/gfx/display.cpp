@@ -43,6 +43,7 @@ void SetDisplayLostHandler(DisplayLostHandler handler)
 
 bool HasDisplay() { return Connection() != nullptr; }
 
+// Without a display 2.5 aborts the process; a script error is raised first.
 void RequireDisplay()
 {
     if (!HasDisplay())

@@ -100,6 +100,7 @@ local function add_class(name, class)
   end
   table.sort(entry.statics)
 end
+local functions = {}      -- { name, f }: free functions of sf and its namespaces
 local function walk(prefix, t)
   local names = {}
   for k in pairs(t) do if type(k) == "string" then names[#names + 1] = k end end
@@ -107,6 +108,7 @@ local function walk(prefix, t)
   for _, k in ipairs(names) do
     local v = t[k]
     if type(v) == "table" then walk(prefix .. k .. ".", v)
+    elseif type(v) == "function" then functions[#functions + 1] = { name = prefix .. k, f = v }
     elseif is_class(v) then add_class(prefix .. k, v) end
   end
 end
@@ -403,11 +405,22 @@ end
 
 local function static()
   local c = pick(classes)
-  if #c.statics == 0 then return end
-  local name = pick(c.statics)
-  local f = c.class[name]
+  local name, f
+  if #functions > 0 and chance(0.2) then
+    local entry = pick(functions)
+    name, f = entry.name, entry.f
+  elseif #c.statics > 0 then
+    name = c.name .. "." .. pick(c.statics)
+    f = c.class[name:match("[^.]+$")]
+  else
+    return
+  end
   local args, n = arguments(f)
-  call(c.name .. "." .. name, f, args, n)
+  -- Sleep waits as long as it is told by design: a short wait for the fuzzer.
+  if name:match("Sleep$") and type(args[1]) == "number" and not (args[1] < 0.001) then
+    args[1] = 0.001
+  end
+  call(name, f, args, n)
 end
 
 local binary = {
