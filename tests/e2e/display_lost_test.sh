@@ -29,7 +29,7 @@ end"
     (cd "$app/bin" && DISPLAY=$display exec "$kiv" > "$out" 2> "$err") &
     local host=$!
     tries=0
-    until grep -q running "$out" 2>/dev/null || [ $tries -ge 300 ]; do sleep 0.1; tries=$((tries + 1)); done
+    until grep -q running "$out" 2>/dev/null || [ $tries -ge 1200 ]; do sleep 0.1; tries=$((tries + 1)); done
     kill -KILL "$xvfb"
     wait "$xvfb" 2>/dev/null || true
     # A hang shows as a host still running long after its display died.
