@@ -2,7 +2,7 @@
 
 #include "batch.hpp"
 #include "display.hpp"
-#include "window.hpp"
+#include "render_window.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
