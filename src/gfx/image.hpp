@@ -108,7 +108,10 @@ private:
     // Makes the image width x height with unspecified pixels; on a refused
     // size: a message, Reset, false.
     bool Allocate(unsigned int width, unsigned int height);
+    // Rows [top, bottom) changed, within the current height.
     void MarkDirty(unsigned int top, unsigned int bottom) const;
+    // The whole image changed (a new size or new content).
+    void MarkAllDirty() const;
 
     std::shared_ptr<State> state_;
 };
