@@ -189,7 +189,7 @@ struct Walker {
 
 int push_registrations(lua_State* L)
 {
-    Walker walker{L, {}, {}, {}};
+    Walker walker{L, {}, {}, {}, {}};
     lua_getglobal(L, "sf");
     if (lua_istable(L, -1)) {
         walker.functions["sf"];
