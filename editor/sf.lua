@@ -10,6 +10,10 @@ sf = {}
 ---@class sf.Unicode
 sf.Unicode = {}
 
+---pauses the program for that long (sf.Sleep(0.5))
+---@param seconds number
+function sf.Sleep(seconds) end
+
 ---A point, a size or an offset: two numbers `x` and `y`.
 ---@class sf.Vector2f
 ---@field x number the first component
@@ -130,6 +134,48 @@ function sf.IntRect:Contains(x, y) end
 ---@param overlap sf.IntRect|nil
 ---@return boolean
 function sf.IntRect:Intersects(other, overlap) end
+
+---A point or direction in 3D, for sound positions: three numbers `x`, `y`, `z`. Same rules as `sf.Vector2f`.
+---@class sf.Vector3f
+---@field x number the first component
+---@field y number the second component
+---@field z number the third component
+---@operator add(sf.Vector3f): sf.Vector3f
+---@operator sub(sf.Vector3f): sf.Vector3f
+---@operator mul(number): sf.Vector3f
+---@operator div(number): sf.Vector3f
+---@overload fun(): sf.Vector3f
+---@overload fun(x: number, y: number, z: number): sf.Vector3f
+sf.Vector3f = {}
+
+---(-x, -y, -z)
+---@return sf.Vector3f
+function sf.Vector3f:Invert() end
+
+---a + b, component-wise
+---@param other sf.Vector3f
+---@return sf.Vector3f
+function sf.Vector3f:__add(other) end
+
+---a - b, component-wise
+---@param other sf.Vector3f
+---@return sf.Vector3f
+function sf.Vector3f:__sub(other) end
+
+---a * 2 (not 2 * a)
+---@param factor number
+---@return sf.Vector3f
+function sf.Vector3f:__mul(factor) end
+
+---a / 2
+---@param divisor number
+---@return sf.Vector3f
+function sf.Vector3f:__div(divisor) end
+
+---a == b when all components are equal
+---@param other sf.Vector3f
+---@return boolean
+function sf.Vector3f:__eq(other) end
 
 ---The window a program opens and draws into. It has every member of both bases.
 ---@class sf.RenderWindow : sf.Window, sf.RenderTarget
@@ -766,13 +812,343 @@ sf.Unicode.Text = {}
 ---@return string
 function sf.Unicode.Text:str() end
 
----Cannot be constructed: the one font is the built-in default (Liberation Sans, with the metrics of Arial).
+---A font for `sf.String`: the built-in default (Liberation Sans, with the metrics of Arial), or one loaded from a file.
 ---@class sf.Font
+---@overload fun(): sf.Font
 sf.Font = {}
+
+---loads a TrueType or OpenType file at character size 30; false on failure, the font left as it was
+---@param path string
+---@return boolean
+---@overload fun(self: sf.Font, path: string, size: number): boolean
+---@overload fun(self: sf.Font, path: string, size: number, charset: sf.Unicode.Text): boolean
+function sf.Font:LoadFromFile(path) end
+
+---loads from bytes in a string
+---@param data string
+---@param bytes number
+---@return boolean
+---@overload fun(self: sf.Font, data: string, bytes: number, size: number): boolean
+---@overload fun(self: sf.Font, data: string, bytes: number, size: number, charset: sf.Unicode.Text): boolean
+function sf.Font:LoadFromMemory(data, bytes) end
+
+---the character size the font is measured at
+---@return number
+function sf.Font:GetCharacterSize() end
 
 ---the built-in font, which lives as long as the program
 ---@return sf.Font
 function sf.Font.GetDefaultFont() end
+
+---Sound samples in memory, loaded from a file or made from samples, played by `sf.Sound`.
+---@class sf.SoundBuffer
+---@overload fun(): sf.SoundBuffer
+sf.SoundBuffer = {}
+
+---loads a WAV, OGG or FLAC file; false on failure
+---@param path string
+---@return boolean
+function sf.SoundBuffer:LoadFromFile(path) end
+
+---the same from bytes in a string
+---@param data string
+---@param size number
+---@return boolean
+function sf.SoundBuffer:LoadFromMemory(data, size) end
+
+---makes the buffer from raw samples (false when count asks for more than the string holds)
+---@param samples string
+---@param count number
+---@param channels number
+---@param rate number
+---@return boolean
+function sf.SoundBuffer:LoadFromSamples(samples, count, channels, rate) end
+
+---writes the samples to a file whose extension (wav, ogg, flac) gives the format; false when empty
+---@param path string
+---@return boolean
+function sf.SoundBuffer:SaveToFile(path) end
+
+---the samples as 16-bit little-endian bytes
+---@return string
+function sf.SoundBuffer:GetSamples() end
+
+---the number of samples (all channels)
+---@return number
+function sf.SoundBuffer:GetSamplesCount() end
+
+---samples a second
+---@return number
+function sf.SoundBuffer:GetSampleRate() end
+
+---1 for mono, 2 for stereo
+---@return number
+function sf.SoundBuffer:GetChannelsCount() end
+
+---the length in seconds
+---@return number
+function sf.SoundBuffer:GetDuration() end
+
+---Plays an `sf.SoundBuffer`. Many sounds can play at once.
+---@class sf.Sound
+---@overload fun(): sf.Sound
+---@overload fun(buffer: sf.SoundBuffer): sf.Sound
+---@overload fun(buffer: sf.SoundBuffer, loop: boolean): sf.Sound
+---@overload fun(buffer: sf.SoundBuffer, loop: boolean, pitch: number): sf.Sound
+---@overload fun(buffer: sf.SoundBuffer, loop: boolean, pitch: number, volume: number): sf.Sound
+---@overload fun(buffer: sf.SoundBuffer, loop: boolean, pitch: number, volume: number, position: sf.Vector3f): sf.Sound
+sf.Sound = {}
+
+---plays from the start, or from where it was paused
+function sf.Sound:Play() end
+
+---pauses
+function sf.Sound:Pause() end
+
+---stops and goes back to the start
+function sf.Sound:Stop() end
+
+---plays another buffer
+---@param buffer sf.SoundBuffer
+function sf.Sound:SetBuffer(buffer) end
+
+---whether it starts over at the end
+---@param loop boolean
+function sf.Sound:SetLoop(loop) end
+
+---1 is normal, 2 an octave up
+---@param pitch number
+function sf.Sound:SetPitch(pitch) end
+
+---the volume
+---@param volume number
+function sf.Sound:SetVolume(volume) end
+
+---where the sound is, for 3D sound
+---@param x number
+---@param y number
+---@param z number
+---@overload fun(self: sf.Sound, position: sf.Vector3f)
+function sf.Sound:SetPosition(x, y, z) end
+
+---whether the position is relative to the listener
+---@param relative boolean
+function sf.Sound:SetRelativeToListener(relative) end
+
+---the distance within which it plays at full volume
+---@param distance number
+function sf.Sound:SetMinDistance(distance) end
+
+---how fast it fades with distance
+---@param attenuation number
+function sf.Sound:SetAttenuation(attenuation) end
+
+---jumps to that time
+---@param seconds number
+function sf.Sound:SetPlayingOffset(seconds) end
+
+---the buffer it plays
+---@return sf.SoundBuffer|nil
+function sf.Sound:GetBuffer() end
+
+---whether it loops
+---@return boolean
+function sf.Sound:GetLoop() end
+
+---the pitch
+---@return number
+function sf.Sound:GetPitch() end
+
+---the volume
+---@return number
+function sf.Sound:GetVolume() end
+
+---the position
+---@return sf.Vector3f
+function sf.Sound:GetPosition() end
+
+---whether the position is relative to the listener
+---@return boolean
+function sf.Sound:IsRelativeToListener() end
+
+---the full-volume distance
+---@return number
+function sf.Sound:GetMinDistance() end
+
+---the attenuation
+---@return number
+function sf.Sound:GetAttenuation() end
+
+---Stopped, Paused or Playing (constants below)
+---@return number
+function sf.Sound:GetStatus() end
+
+---the time played, in seconds
+---@return number
+function sf.Sound:GetPlayingOffset() end
+
+sf.Sound.Stopped = 0
+sf.Sound.Paused = 1
+sf.Sound.Playing = 2
+
+---Plays a long sound file while reading it, rather than loading it whole.
+---@class sf.Music
+---@overload fun(): sf.Music
+---@overload fun(bufferSize: integer): sf.Music
+sf.Music = {}
+
+---opens a WAV, OGG or FLAC file; false on failure
+---@param path string
+---@return boolean
+function sf.Music:OpenFromFile(path) end
+
+---the same from bytes in a string
+---@param data string
+---@param size number
+---@return boolean
+function sf.Music:OpenFromMemory(data, size) end
+
+---the length in seconds
+---@return number
+function sf.Music:GetDuration() end
+
+---1 for mono, 2 for stereo
+---@return number
+function sf.Music:GetChannelsCount() end
+
+---samples a second
+---@return number
+function sf.Music:GetSampleRate() end
+
+---plays from the start, or from where it was paused
+function sf.Music:Play() end
+
+---pauses
+function sf.Music:Pause() end
+
+---stops and goes back to the start
+function sf.Music:Stop() end
+
+---Stopped, Paused or Playing (constants below)
+---@return number
+function sf.Music:GetStatus() end
+
+---jumps to that time
+---@param seconds number
+function sf.Music:SetPlayingOffset(seconds) end
+
+---the time played, in seconds
+---@return number
+function sf.Music:GetPlayingOffset() end
+
+---whether it starts over at the end
+---@param loop boolean
+function sf.Music:SetLoop(loop) end
+
+---1 is normal
+---@param pitch number
+function sf.Music:SetPitch(pitch) end
+
+---the volume
+---@param volume number
+function sf.Music:SetVolume(volume) end
+
+---where the music is, for 3D sound
+---@param x number
+---@param y number
+---@param z number
+---@overload fun(self: sf.Music, position: sf.Vector3f)
+function sf.Music:SetPosition(x, y, z) end
+
+---whether the position is relative to the listener
+---@param relative boolean
+function sf.Music:SetRelativeToListener(relative) end
+
+---the full-volume distance
+---@param distance number
+function sf.Music:SetMinDistance(distance) end
+
+---how fast it fades with distance
+---@param attenuation number
+function sf.Music:SetAttenuation(attenuation) end
+
+---whether it loops
+---@return boolean
+function sf.Music:GetLoop() end
+
+---the pitch
+---@return number
+function sf.Music:GetPitch() end
+
+---the volume
+---@return number
+function sf.Music:GetVolume() end
+
+---the position
+---@return sf.Vector3f
+function sf.Music:GetPosition() end
+
+---whether the position is relative to the listener
+---@return boolean
+function sf.Music:IsRelativeToListener() end
+
+---the full-volume distance
+---@return number
+function sf.Music:GetMinDistance() end
+
+---the attenuation
+---@return number
+function sf.Music:GetAttenuation() end
+
+sf.Music.Stopped = 0
+sf.Music.Paused = 1
+sf.Music.Playing = 2
+
+---The one listener of 3D sound; only static functions.
+---@class sf.Listener
+sf.Listener = {}
+
+---the volume of all sound
+---@param volume number
+function sf.Listener.SetGlobalVolume(volume) end
+
+---the volume of all sound
+---@return number
+function sf.Listener.GetGlobalVolume() end
+
+---where the listener is
+---@param x number
+---@param y number
+---@param z number
+---@overload fun(position: sf.Vector3f)
+function sf.Listener.SetPosition(x, y, z) end
+
+---where the listener is
+---@return sf.Vector3f
+function sf.Listener.GetPosition() end
+
+---the direction the listener faces
+---@param x number
+---@param y number
+---@param z number
+---@overload fun(direction: sf.Vector3f)
+function sf.Listener.SetTarget(x, y, z) end
+
+---the direction the listener faces
+---@return sf.Vector3f
+function sf.Listener.GetTarget() end
+
+---Measures time.
+---@class sf.Clock
+---@overload fun(): sf.Clock
+sf.Clock = {}
+
+---seconds since construction or the last Reset
+---@return number
+function sf.Clock:GetElapsedTime() end
+
+---starts counting from 0 again
+function sf.Clock:Reset() end
 
 ---Key codes, for `input:IsKeyDown` and `event.Key.Code`. Letters and digits are their ASCII codes.
 ---@class sf.Key
