@@ -1298,3 +1298,359 @@ sf.Style.Titlebar = 1
 sf.Style.Resize = 2
 sf.Style.Close = 4
 sf.Style.Fullscreen = 8
+
+---A point or direction in 3D space for sounds and the listener: three numbers `x`, `y` and `z`. The same operators as `sf.Vector2f`.
+---@class sf.Vector3f
+---@field x number the first component
+---@field y number the second component
+---@field z number the third component
+---@operator add(sf.Vector3f): sf.Vector3f
+---@operator sub(sf.Vector3f): sf.Vector3f
+---@operator mul(number): sf.Vector3f
+---@operator div(number): sf.Vector3f
+---@overload fun(): sf.Vector3f
+---@overload fun(x: number, y: number, z: number): sf.Vector3f
+sf.Vector3f = {}
+
+---(-x, -y, -z); also works on a read-only view
+---@return sf.Vector3f
+function sf.Vector3f:Invert() end
+
+---a + b, component-wise
+---@param other sf.Vector3f
+---@return sf.Vector3f
+function sf.Vector3f:__add(other) end
+
+---a - b, component-wise
+---@param other sf.Vector3f
+---@return sf.Vector3f
+function sf.Vector3f:__sub(other) end
+
+---a * 2 (not 2 * a)
+---@param factor number
+---@return sf.Vector3f
+function sf.Vector3f:__mul(factor) end
+
+---a / 2; dividing by 0 gives infinities, no error
+---@param divisor number
+---@return sf.Vector3f
+function sf.Vector3f:__div(divisor) end
+
+---a == b when all three components are equal
+---@param other sf.Vector3f
+---@return boolean
+function sf.Vector3f:__eq(other) end
+
+---Wall-clock time (not CPU time like `os.clock`) since the clock was made or last reset.
+---@class sf.Clock
+---@overload fun(): sf.Clock
+sf.Clock = {}
+
+---seconds since construction or the last Reset
+---@return number
+function sf.Clock:GetElapsedTime() end
+
+---starts counting again from 0
+function sf.Clock:Reset() end
+
+---Sound samples in memory (16-bit, interleaved by channel), loaded from WAV, OGG or FLAC, or made by the script. Loads and reports the same without a sound device. A failed load returns false and keeps what the buffer had.
+---@class sf.SoundBuffer
+---@overload fun(): sf.SoundBuffer
+sf.SoundBuffer = {}
+
+---decodes a WAV, OGG or FLAC file
+---@param path string
+---@return boolean
+function sf.SoundBuffer:LoadFromFile(path) end
+
+---decodes a file held in a string
+---@param data string
+---@param size number
+---@return boolean
+function sf.SoundBuffer:LoadFromMemory(data, size) end
+
+---takes samples made by the script; false on a zero or inconsistent argument
+---@param samples string
+---@param count number
+---@param channels number
+---@param rate number
+---@return boolean
+function sf.SoundBuffer:LoadFromSamples(samples, count, channels, rate) end
+
+---writes WAV, OGG or FLAC by the extension; false when empty
+---@param path string
+---@return boolean
+function sf.SoundBuffer:SaveToFile(path) end
+
+---the samples as 16-bit little-endian bytes (a new string)
+---@return string
+function sf.SoundBuffer:GetSamples() end
+
+---the number of samples, all channels together
+---@return number
+function sf.SoundBuffer:GetSamplesCount() end
+
+---samples per second
+---@return number
+function sf.SoundBuffer:GetSampleRate() end
+
+---1 mono, 2 stereo, ...
+---@return number
+function sf.SoundBuffer:GetChannelsCount() end
+
+---seconds
+---@return number
+function sf.SoundBuffer:GetDuration() end
+
+---Plays a buffer. Holds one of OpenAL's sources only while playing; when all are busy (256 with OpenAL Soft), Play takes the source of the sound that started playing longest ago, which stops. A sound keeps its buffer alive; a sound that is collected stops.
+---@class sf.Sound
+---@overload fun(): sf.Sound
+---@overload fun(buffer: sf.SoundBuffer): sf.Sound
+---@overload fun(buffer: sf.SoundBuffer, loop: boolean): sf.Sound
+---@overload fun(buffer: sf.SoundBuffer, loop: boolean, pitch: number): sf.Sound
+---@overload fun(buffer: sf.SoundBuffer, loop: boolean, pitch: number, volume: number): sf.Sound
+---@overload fun(buffer: sf.SoundBuffer, loop: boolean, pitch: number, volume: number, position: sf.Vector3f): sf.Sound
+sf.Sound = {}
+
+---plays from the start, or from where it was paused; nothing without a buffer or a device
+function sf.Sound:Play() end
+
+---pauses a playing sound
+function sf.Sound:Pause() end
+
+---stops; the offset goes back to 0
+function sf.Sound:Stop() end
+
+---stops the sound and plays this buffer from now on
+---@param buffer sf.SoundBuffer
+function sf.Sound:SetBuffer(buffer) end
+
+---plays again from the start at the end when true
+---@param loop boolean
+function sf.Sound:SetLoop(loop) end
+
+---speed and pitch factor (1 normal, 2 an octave up and twice as fast); 0 or less is ignored
+---@param pitch number
+function sf.Sound:SetPitch(pitch) end
+
+---the volume; a negative value is ignored
+---@param volume number
+function sf.Sound:SetVolume(volume) end
+
+---places the source in 3D space
+---@param x number
+---@param y number
+---@param z number
+---@overload fun(self: sf.Sound, position: sf.Vector3f)
+function sf.Sound:SetPosition(x, y, z) end
+
+---when true the position is relative to the listener
+---@param relative boolean
+function sf.Sound:SetRelativeToListener(relative) end
+
+---the distance under which the volume is full
+---@param distance number
+function sf.Sound:SetMinDistance(distance) end
+
+---how fast the volume falls with distance (0: not at all)
+---@param attenuation number
+function sf.Sound:SetAttenuation(attenuation) end
+
+---jumps to that time; on a stopped sound, where the next Play starts
+---@param seconds number
+function sf.Sound:SetPlayingOffset(seconds) end
+
+---the buffer; valid however long it is kept
+---@return sf.SoundBuffer
+function sf.Sound:GetBuffer() end
+
+---whether it loops
+---@return boolean
+function sf.Sound:GetLoop() end
+
+---the pitch
+---@return number
+function sf.Sound:GetPitch() end
+
+---the volume
+---@return number
+function sf.Sound:GetVolume() end
+
+---the position (a copy)
+---@return sf.Vector3f
+function sf.Sound:GetPosition() end
+
+---whether the position is relative to the listener
+---@return boolean
+function sf.Sound:IsRelativeToListener() end
+
+---the minimum distance
+---@return number
+function sf.Sound:GetMinDistance() end
+
+---the attenuation
+---@return number
+function sf.Sound:GetAttenuation() end
+
+---Stopped, Paused or Playing
+---@return number
+function sf.Sound:GetStatus() end
+
+---seconds played; 0 when stopped
+---@return number
+function sf.Sound:GetPlayingOffset() end
+
+sf.Sound.Stopped = 0
+sf.Sound.Paused = 1
+sf.Sound.Playing = 2
+
+---Streams a long sound from a file or from bytes it copies. Holds a source only while playing or paused, and is never stopped to free one for a sound.
+---@class sf.Music
+---@overload fun(): sf.Music
+---@overload fun(bufferSize: number): sf.Music
+sf.Music = {}
+
+---checks the file; each Play from Stopped opens it anew
+---@param path string
+---@return boolean
+function sf.Music:OpenFromFile(path) end
+
+---keeps a copy of the bytes
+---@param data string
+---@param size number
+---@return boolean
+function sf.Music:OpenFromMemory(data, size) end
+
+---seconds
+---@return number
+function sf.Music:GetDuration() end
+
+---1 mono, 2 stereo, ...
+---@return number
+function sf.Music:GetChannelsCount() end
+
+---samples per second
+---@return number
+function sf.Music:GetSampleRate() end
+
+---plays from the start, or goes on after Pause
+function sf.Music:Play() end
+
+---pauses
+function sf.Music:Pause() end
+
+---stops
+function sf.Music:Stop() end
+
+---Stopped, Paused or Playing
+---@return number
+function sf.Music:GetStatus() end
+
+---jumps to that time
+---@param seconds number
+function sf.Music:SetPlayingOffset(seconds) end
+
+---seconds played; 0 when stopped
+---@return number
+function sf.Music:GetPlayingOffset() end
+
+---plays again from the start at the end when true
+---@param loop boolean
+function sf.Music:SetLoop(loop) end
+
+---speed and pitch factor (1 normal, 2 an octave up and twice as fast); 0 or less is ignored
+---@param pitch number
+function sf.Music:SetPitch(pitch) end
+
+---the volume; a negative value is ignored
+---@param volume number
+function sf.Music:SetVolume(volume) end
+
+---places the source in 3D space
+---@param x number
+---@param y number
+---@param z number
+---@overload fun(self: sf.Music, position: sf.Vector3f)
+function sf.Music:SetPosition(x, y, z) end
+
+---when true the position is relative to the listener
+---@param relative boolean
+function sf.Music:SetRelativeToListener(relative) end
+
+---the distance under which the volume is full
+---@param distance number
+function sf.Music:SetMinDistance(distance) end
+
+---how fast the volume falls with distance (0: not at all)
+---@param attenuation number
+function sf.Music:SetAttenuation(attenuation) end
+
+---whether it loops
+---@return boolean
+function sf.Music:GetLoop() end
+
+---the pitch
+---@return number
+function sf.Music:GetPitch() end
+
+---the volume
+---@return number
+function sf.Music:GetVolume() end
+
+---the position (a copy)
+---@return sf.Vector3f
+function sf.Music:GetPosition() end
+
+---whether the position is relative to the listener
+---@return boolean
+function sf.Music:IsRelativeToListener() end
+
+---the minimum distance
+---@return number
+function sf.Music:GetMinDistance() end
+
+---the attenuation
+---@return number
+function sf.Music:GetAttenuation() end
+
+sf.Music.Stopped = 0
+sf.Music.Paused = 1
+sf.Music.Playing = 2
+
+---The one listener: where sounds are heard from. Only static functions; cannot be constructed.
+---@class sf.Listener
+sf.Listener = {}
+
+---the volume of everything
+---@param volume number
+function sf.Listener.SetGlobalVolume(volume) end
+
+---what was set (1.x gave 0.5 after 50)
+---@return number
+function sf.Listener.GetGlobalVolume() end
+
+---places the listener
+---@param x number
+---@param y number
+---@param z number
+---@overload fun(position: sf.Vector3f)
+function sf.Listener.SetPosition(x, y, z) end
+
+---the position
+---@return sf.Vector3f
+function sf.Listener.GetPosition() end
+
+---the direction the listener faces
+---@param x number
+---@param y number
+---@param z number
+---@overload fun(direction: sf.Vector3f)
+function sf.Listener.SetTarget(x, y, z) end
+
+---the direction faced, (0, 0, -1) at first
+---@return sf.Vector3f
+function sf.Listener.GetTarget() end
+
+---Blocks for the given seconds; a negative or NaN duration returns at once.
+---@param seconds number
+function sf.Sleep(seconds) end
