@@ -38,8 +38,9 @@ public:
     // A new handle on the same state.
     std::shared_ptr<Image> Share() const;
 
-    // Decodes a file (any format 2.5 reads). On failure: a message on
-    // standard error, the image emptied, false.
+    // Decodes a file (bmp, png, tga, jpg, gif, psd, hdr, pic, recognised by
+    // content). On failure: a message on standard error, the image emptied,
+    // false.
     bool LoadFromFile(const std::string& path);
     // The same from size bytes at data. Null data or size 0: a message and
     // false, the image untouched.
@@ -109,6 +110,9 @@ private:
     // size: a message, Reset, false.
     bool Allocate(unsigned int width, unsigned int height);
     void MarkDirty(unsigned int top, unsigned int bottom) const;
+    // Decodes an image file held in memory into this image; the reason
+    // and false when it is refused or corrupt, the image untouched.
+    bool Decode(const unsigned char* data, std::size_t size, std::string& reason);
 
     std::shared_ptr<State> state_;
 };
