@@ -347,6 +347,8 @@ int main(int argc, char** argv)
             std::rewind(traceFile);
             std::fprintf(traceFile, "%llu %s\n", static_cast<unsigned long long>(seed), corpus[base].name.c_str());
             std::fflush(traceFile);
+            if (ftruncate(fileno(traceFile), std::ftell(traceFile)) != 0) {
+            }
         }
         if (!save.empty()) {
             fs::create_directories(save);
