@@ -17,8 +17,23 @@ struct luabind_dummy_style {};
 // sf.Vector2f, sf.Color, sf.FloatRect, sf.IntRect.
 void register_value_types(lua_State* L);
 
-// sf.Style, sf.Blend, sf.Mouse, sf.Joy, sf.Key, sf.Event, sf.WindowSettings,
-// sf.Input, sf.Window, sf.View, sf.VideoMode, sf.RenderTarget, sf.RenderWindow.
+// The constant holders sf.Style, sf.Blend, sf.Mouse, sf.Joy, sf.Key.
+void register_constants(lua_State* L);
+
+// sf.Event with its records and event types.
+void register_event(lua_State* L);
+
+// sf.Input.
+void register_input(lua_State* L);
+
+// sf.View.
+void register_view(lua_State* L);
+
+// sf.RenderTarget.
+void register_render_target(lua_State* L);
+
+// sf.WindowSettings, sf.VideoMode, sf.Window, sf.RenderWindow (derived from
+// sf.Window and sf.RenderTarget, registered before it).
 void register_window(lua_State* L);
 
 // sf.Drawable, the base of every drawable class.

@@ -1,7 +1,7 @@
 #include "bindings.hpp"
 
 #include "gfx/image.hpp"
-#include "gfx/window.hpp"
+#include "gfx/render_window.hpp"
 
 #include <luabind/luabind.hpp>
 #include <luabind/std_shared_ptr_converter.hpp>

@@ -7,6 +7,11 @@ namespace kiv {
 void register_all(lua_State* L)
 {
     register_value_types(L);
+    register_constants(L);
+    register_event(L);
+    register_input(L);
+    register_view(L);
+    register_render_target(L);
     register_window(L);
     register_drawable(L);
     register_image(L);

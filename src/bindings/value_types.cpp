@@ -35,12 +35,34 @@ void vector_eq(lua_State* L, sf::Vector2<float>& self, sf::Vector2<float> other)
     luabind::object(L, self == other).push(L);
 }
 
+namespace {
+
+// sf.FloatRect and sf.IntRect: one registration for both coordinate types.
+template <typename T>
+luabind::class_<gfx::Rect<T>> rect_class(const char* name)
+{
+    using namespace luabind;
+    using Rect = gfx::Rect<T>;
+    return class_<Rect>(name)
+        .def(constructor<>())
+        .def(constructor<T, T, T, T>())
+        .def_readwrite("bottom", &Rect::Bottom)
+        .def_readwrite("left", &Rect::Left)
+        .def_readwrite("right", &Rect::Right)
+        .def_readwrite("top", &Rect::Top)
+        .def("GetWidth", &Rect::GetWidth)
+        .def("GetHeight", &Rect::GetHeight)
+        .def("Offset", &Rect::Offset)
+        .def("Contains", &Rect::Contains)
+        .def("Intersects", &Rect::Intersects);
+}
+
+} // namespace
+
 void register_value_types(lua_State* L)
 {
     using namespace luabind;
     using Vector = sf::Vector2<float>;
-    using FloatRect = gfx::Rect<float>;
-    using IntRect = gfx::Rect<int>;
 
     module(L, "sf")
     [
@@ -64,31 +86,8 @@ void register_value_types(lua_State* L)
             .def_readwrite("b", &sf::Color::b)
             .def_readwrite("a", &sf::Color::a),
 
-        class_<FloatRect>("FloatRect")
-            .def(constructor<>())
-            .def(constructor<float, float, float, float>())
-            .def_readwrite("bottom", &FloatRect::Bottom)
-            .def_readwrite("left", &FloatRect::Left)
-            .def_readwrite("right", &FloatRect::Right)
-            .def_readwrite("top", &FloatRect::Top)
-            .def("GetWidth", &FloatRect::GetWidth)
-            .def("GetHeight", &FloatRect::GetHeight)
-            .def("Offset", &FloatRect::Offset)
-            .def("Contains", &FloatRect::Contains)
-            .def("Intersects", &FloatRect::Intersects),
-
-        class_<IntRect>("IntRect")
-            .def(constructor<>())
-            .def(constructor<int, int, int, int>())
-            .def_readwrite("bottom", &IntRect::Bottom)
-            .def_readwrite("left", &IntRect::Left)
-            .def_readwrite("right", &IntRect::Right)
-            .def_readwrite("top", &IntRect::Top)
-            .def("GetWidth", &IntRect::GetWidth)
-            .def("GetHeight", &IntRect::GetHeight)
-            .def("Offset", &IntRect::Offset)
-            .def("Contains", &IntRect::Contains)
-            .def("Intersects", &IntRect::Intersects)
+        rect_class<float>("FloatRect"),
+        rect_class<int>("IntRect")
     ];
 }
 

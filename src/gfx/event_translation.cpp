@@ -12,41 +12,9 @@ using K = sf::Keyboard;
 
 // Every 2.5 key with its 1.x code.
 constexpr std::pair<sf::Keyboard::Key, Key::Code> kKeys[] = {
-    {K::A, Key::A}, {K::B, Key::B}, {K::C, Key::C}, {K::D, Key::D}, {K::E, Key::E},
-    {K::F, Key::F}, {K::G, Key::G}, {K::H, Key::H}, {K::I, Key::I}, {K::J, Key::J},
-    {K::K, Key::K}, {K::L, Key::L}, {K::M, Key::M}, {K::N, Key::N}, {K::O, Key::O},
-    {K::P, Key::P}, {K::Q, Key::Q}, {K::R, Key::R}, {K::S, Key::S}, {K::T, Key::T},
-    {K::U, Key::U}, {K::V, Key::V}, {K::W, Key::W}, {K::X, Key::X}, {K::Y, Key::Y},
-    {K::Z, Key::Z},
-    {K::Num0, Key::Num0}, {K::Num1, Key::Num1}, {K::Num2, Key::Num2}, {K::Num3, Key::Num3},
-    {K::Num4, Key::Num4}, {K::Num5, Key::Num5}, {K::Num6, Key::Num6}, {K::Num7, Key::Num7},
-    {K::Num8, Key::Num8}, {K::Num9, Key::Num9},
-    {K::Escape, Key::Escape},
-    {K::LControl, Key::LControl}, {K::LShift, Key::LShift}, {K::LAlt, Key::LAlt},
-    {K::LSystem, Key::LSystem},
-    {K::RControl, Key::RControl}, {K::RShift, Key::RShift}, {K::RAlt, Key::RAlt},
-    {K::RSystem, Key::RSystem},
-    {K::Menu, Key::Menu},
-    {K::LBracket, Key::LBracket}, {K::RBracket, Key::RBracket},
-    {K::Semicolon, Key::SemiColon}, {K::Comma, Key::Comma}, {K::Period, Key::Period},
-    {K::Quote, Key::Quote}, {K::Slash, Key::Slash}, {K::Backslash, Key::BackSlash},
-    {K::Tilde, Key::Tilde}, {K::Equal, Key::Equal}, {K::Hyphen, Key::Dash},
-    {K::Space, Key::Space}, {K::Enter, Key::Return}, {K::Backspace, Key::Back},
-    {K::Tab, Key::Tab},
-    {K::PageUp, Key::PageUp}, {K::PageDown, Key::PageDown}, {K::End, Key::End},
-    {K::Home, Key::Home}, {K::Insert, Key::Insert}, {K::Delete, Key::Delete},
-    {K::Add, Key::Add}, {K::Subtract, Key::Subtract}, {K::Multiply, Key::Multiply},
-    {K::Divide, Key::Divide},
-    {K::Left, Key::Left}, {K::Right, Key::Right}, {K::Up, Key::Up}, {K::Down, Key::Down},
-    {K::Numpad0, Key::Numpad0}, {K::Numpad1, Key::Numpad1}, {K::Numpad2, Key::Numpad2},
-    {K::Numpad3, Key::Numpad3}, {K::Numpad4, Key::Numpad4}, {K::Numpad5, Key::Numpad5},
-    {K::Numpad6, Key::Numpad6}, {K::Numpad7, Key::Numpad7}, {K::Numpad8, Key::Numpad8},
-    {K::Numpad9, Key::Numpad9},
-    {K::F1, Key::F1}, {K::F2, Key::F2}, {K::F3, Key::F3}, {K::F4, Key::F4}, {K::F5, Key::F5},
-    {K::F6, Key::F6}, {K::F7, Key::F7}, {K::F8, Key::F8}, {K::F9, Key::F9}, {K::F10, Key::F10},
-    {K::F11, Key::F11}, {K::F12, Key::F12}, {K::F13, Key::F13}, {K::F14, Key::F14},
-    {K::F15, Key::F15},
-    {K::Pause, Key::Pause},
+#define KIV_KEY_PAIR(name, sfName, ...) {K::sfName, Key::name},
+    KIV_KEYS(KIV_KEY_PAIR)
+#undef KIV_KEY_PAIR
 };
 static_assert(std::size(kKeys) == K::KeyCount, "every 2.5 key has an entry");
 
@@ -59,43 +27,37 @@ constexpr std::array<Key::Code, K::KeyCount> MakeKeyTable()
 }
 constexpr std::array<Key::Code, K::KeyCount> kKeyTable = MakeKeyTable();
 
-// 2.5 event types in their order, with the 1.x type or -1.
-constexpr std::pair<sf::Event::EventType, int> kTypes[] = {
-    {sf::Event::Closed, Event::Closed},
-    {sf::Event::Resized, Event::Resized},
-    {sf::Event::LostFocus, Event::LostFocus},
-    {sf::Event::GainedFocus, Event::GainedFocus},
-    {sf::Event::TextEntered, Event::TextEntered},
-    {sf::Event::KeyPressed, Event::KeyPressed},
-    {sf::Event::KeyReleased, Event::KeyReleased},
-    {sf::Event::MouseWheelMoved, Event::MouseWheelMoved},
-    // 2.5 reports every notch twice; the older event above is the one kept.
-    {sf::Event::MouseWheelScrolled, -1},
-    {sf::Event::MouseButtonPressed, Event::MouseButtonPressed},
-    {sf::Event::MouseButtonReleased, Event::MouseButtonReleased},
-    {sf::Event::MouseMoved, Event::MouseMoved},
-    {sf::Event::MouseEntered, Event::MouseEntered},
-    {sf::Event::MouseLeft, Event::MouseLeft},
-    {sf::Event::JoystickButtonPressed, Event::JoyButtonPressed},
-    {sf::Event::JoystickButtonReleased, Event::JoyButtonReleased},
-    {sf::Event::JoystickMoved, Event::JoyMoved},
-    {sf::Event::JoystickConnected, -1},
-    {sf::Event::JoystickDisconnected, -1},
-    {sf::Event::TouchBegan, -1},
-    {sf::Event::TouchMoved, -1},
-    {sf::Event::TouchEnded, -1},
-    {sf::Event::SensorChanged, -1},
+// Every 2.5 event type that has a 1.x counterpart, with that type.
+constexpr std::pair<sf::Event::EventType, Event::EventType> kTypes[] = {
+#define KIV_EVENT_TYPE_PAIR(name, sfName) {sf::Event::sfName, Event::name},
+    KIV_EVENT_TYPES(KIV_EVENT_TYPE_PAIR)
+#undef KIV_EVENT_TYPE_PAIR
 };
-static_assert(std::size(kTypes) == sf::Event::Count, "every 2.5 event type has an entry");
 
-constexpr bool TypesInOrder()
+// The 2.5 event types that are dropped.
+constexpr sf::Event::EventType kDroppedTypes[] = {
+    // 2.5 reports every wheel notch twice; the older MouseWheelMoved is kept.
+    sf::Event::MouseWheelScrolled,
+    sf::Event::JoystickConnected,
+    sf::Event::JoystickDisconnected,
+    sf::Event::TouchBegan,
+    sf::Event::TouchMoved,
+    sf::Event::TouchEnded,
+    sf::Event::SensorChanged,
+};
+static_assert(std::size(kTypes) + std::size(kDroppedTypes) == sf::Event::Count,
+              "every 2.5 event type is either translated or dropped");
+
+constexpr std::array<int, sf::Event::Count> MakeTypeTable()
 {
-    for (std::size_t i = 0; i < std::size(kTypes); ++i)
-        if (kTypes[i].first != static_cast<sf::Event::EventType>(i))
-            return false;
-    return true;
+    std::array<int, sf::Event::Count> table{};
+    for (int& t : table)
+        t = -1;
+    for (const auto& [from, to] : kTypes)
+        table[from] = to;
+    return table;
 }
-static_assert(TypesInOrder(), "the type table is indexed by the 2.5 type");
+constexpr std::array<int, sf::Event::Count> kTypeTable = MakeTypeTable();
 
 // 2.5 joystick axes with the 1.x axis; the two hat axes become AxisPOV.
 constexpr std::pair<sf::Joystick::Axis, Joy::Axis> kAxes[] = {
@@ -124,7 +86,7 @@ int TranslateEventType(sf::Event::EventType type)
 {
     if (type < 0 || type >= sf::Event::Count)
         return -1;
-    return kTypes[type].second;
+    return kTypeTable[type];
 }
 
 float HatAngle(float x, float y)

@@ -3,7 +3,7 @@
 #include "batch.hpp"
 #include "display.hpp"
 #include "image_decoder.hpp"
-#include "window.hpp"
+#include "render_window.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/OpenGL.hpp>

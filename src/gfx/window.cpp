@@ -1,7 +1,6 @@
 #include "window.hpp"
 
 #include "display.hpp"
-#include "image.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -11,12 +10,6 @@
 #include <cstddef>
 
 namespace kiv::gfx {
-
-bool VideoMode::IsValid() const
-{
-    RequireDisplay();
-    return sf::VideoMode(Width, Height, BitsPerPixel).isValid();
-}
 
 sf::Vector2u ClampWindowSize(unsigned int width, unsigned int height)
 {
@@ -192,38 +185,6 @@ void Window::UseVerticalSync(bool enabled)
 {
     if (window_)
         window_->setVerticalSyncEnabled(enabled);
-}
-
-RenderWindow::RenderWindow() = default;
-
-RenderWindow::RenderWindow(const VideoMode& mode, const std::string& title, unsigned long style,
-                           const WindowSettings& settings)
-{
-    Create(mode, title, style, settings);
-    Attach(window_.get(), Window::GetWidth(), Window::GetHeight());
-}
-
-RenderWindow::~RenderWindow() { Close(); }
-
-Image RenderWindow::Capture() { return Capture(IntRect()); }
-
-Image RenderWindow::Capture(const IntRect& area)
-{
-    if (!IsOpened())
-        return Image();
-    Flush();
-    return Image::FromFramebuffer(*window_, area);
-}
-
-sf::Vector2f RenderWindow::ConvertCoords(unsigned int x, unsigned int y, const View* view) const
-{
-    const std::shared_ptr<const View> current = GetView();
-    const View& v = view ? *view : *current;
-    const sf::Vector2f& c = v.GetCenter();
-    const sf::Vector2f& h = v.GetHalfSize();
-    const float left = c.x - h.x, top = c.y - h.y, right = c.x + h.x, bottom = c.y + h.y;
-    return sf::Vector2f(left + x * (right - left) / GetWidth(),
-                        top + y * (bottom - top) / GetHeight());
 }
 
 } // namespace kiv::gfx

@@ -3,7 +3,8 @@
 #include "event.hpp"
 #include "event_translation.hpp"
 #include "input.hpp"
-#include "render_target.hpp"
+#include "video_mode.hpp"
+#include "window_settings.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Clock.hpp>
@@ -13,46 +14,6 @@
 #include <string>
 
 namespace kiv::gfx {
-
-class Image;
-
-class VideoMode {
-public:
-    VideoMode() : Width(0), Height(0), BitsPerPixel(0) {}
-    VideoMode(unsigned int width, unsigned int height, unsigned int bitsPerPixel = 32)
-        : Width(width), Height(height), BitsPerPixel(bitsPerPixel)
-    {
-    }
-
-    // Whether the display offers this mode for full-screen windows.
-    bool IsValid() const;
-
-    unsigned int Width;
-    unsigned int Height;
-    unsigned int BitsPerPixel;
-};
-
-struct WindowSettings {
-    explicit WindowSettings(unsigned int depth = 24, unsigned int stencil = 8,
-                            unsigned int antialiasing = 0)
-        : DepthBits(depth), StencilBits(stencil), AntialiasingLevel(antialiasing)
-    {
-    }
-
-    unsigned int DepthBits;
-    unsigned int StencilBits;
-    unsigned int AntialiasingLevel;
-};
-
-namespace Style {
-enum : unsigned long {
-    None = 0,
-    Titlebar = 1 << 0,
-    Resize = 1 << 1,
-    Close = 1 << 2,
-    Fullscreen = 1 << 3,
-};
-} // namespace Style
 
 // The window size that reaches the window system for a requested one: each
 // side at least 1 and at most the screen's side and the largest texture.
@@ -121,34 +82,6 @@ private:
     bool cursor_set_ = false;
     int cursor_x_ = 0;
     int cursor_y_ = 0;
-};
-
-// A window with a render target. The title is UTF-8; only its first 4096
-// characters reach the window system.
-class RenderWindow : public Window, public RenderTarget {
-public:
-    RenderWindow();
-    RenderWindow(const VideoMode& mode, const std::string& title,
-                 unsigned long style = Style::Resize | Style::Close,
-                 const WindowSettings& settings = WindowSettings());
-    ~RenderWindow() override;
-
-    unsigned int GetWidth() const override { return Window::GetWidth(); }
-    unsigned int GetHeight() const override { return Window::GetHeight(); }
-
-    // The back buffer (what has been drawn since the last Display), top row
-    // first; only area of it when area has a width and a height (clamped to
-    // the window). Empty when the window is not open.
-    Image Capture();
-    Image Capture(const IntRect& area);
-
-    // The point of the view (the current one when null) under the window
-    // pixel (x, y).
-    sf::Vector2f ConvertCoords(unsigned int x, unsigned int y, const View* view = nullptr) const;
-
-private:
-    void OnFlush() override { Flush(); }
-    void OnClosed() override { Detach(); }
 };
 
 } // namespace kiv::gfx

@@ -2,7 +2,7 @@
 #include "gfx/image.hpp"
 #include "gfx/render_target.hpp"
 #include "gfx/sprite.hpp"
-#include "gfx/window.hpp"
+#include "gfx/render_window.hpp"
 #include "texture_target.hpp"
 
 #include <gtest/gtest.h>

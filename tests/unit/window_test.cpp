@@ -1,5 +1,5 @@
 #include "gfx/display.hpp"
-#include "gfx/window.hpp"
+#include "gfx/render_window.hpp"
 
 #include <gtest/gtest.h>
 
