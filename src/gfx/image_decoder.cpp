@@ -68,7 +68,8 @@ bool LooksLikeTga(const Bytes& b)
     return b.U16le(12) >= 1 && b.U16le(14) >= 1 && IsTgaDepth(bits);
 }
 
-// The format by content, tried in the order stb_image tries them.
+// The format by content, tried in the order stb_image tries them. SFML 2.5
+// also read PNM files, which 1.x did not: they are refused.
 bool Recognise(const Bytes& b, ImageFormat& format)
 {
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
