@@ -1,6 +1,9 @@
 // Runs one Lua test file in a state built exactly as the host builds it.
 #include "bindings/bindings.hpp"
 #include "lua_state.hpp"
+#include "registrations.hpp"
+
+#include <lua.hpp>
 
 #include <iostream>
 
@@ -16,13 +19,21 @@ int main(int argc, char** argv)
         return 1;
     }
     kiv::register_all(lua.state);
+    // require "registrations" gives the listing of what register_all made;
+    // no global is added.
+    lua_getglobal(lua.state, "package");
+    lua_getfield(lua.state, -1, "preload");
+    lua_pushcfunction(lua.state, kiv::test::push_registrations);
+    lua_setfield(lua.state, -2, "registrations");
+    lua_pop(lua.state, 2);
     // The test helper lives beside the test files.
     if (!lua.run_string("package.path = './?.lua;' .. package.path", "=runner")) {
         std::cerr << lua.last_error << '\n';
         return 1;
     }
-    if (!lua.run_file(argv[1])) {
-        std::cerr << lua.last_error << '\n';
+    kiv::Lua::Failure failure;
+    if (!lua.run_file_traced(argv[1], failure)) {
+        std::cerr << lua.last_error << '\n' << failure.traceback;
         return 1;
     }
     return 0;

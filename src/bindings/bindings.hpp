@@ -51,6 +51,12 @@ void register_text(lua_State* L);
 // sf.Shape with its builders Circle, Line, Rectangle.
 void register_shape(lua_State* L);
 
+// sf.Vector3f, sf.Clock, sf.Sleep.
+void register_system(lua_State* L);
+
+// sf.SoundBuffer, sf.Sound, sf.Music, sf.Listener.
+void register_audio(lua_State* L);
+
 // Runs every registration routine, in the order the module needs.
 void register_all(lua_State* L);
 

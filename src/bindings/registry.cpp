@@ -18,6 +18,8 @@ void register_all(lua_State* L)
     register_sprite(L);
     register_text(L);
     register_shape(L);
+    register_system(L);
+    register_audio(L);
 }
 
 } // namespace kiv

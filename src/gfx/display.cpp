@@ -28,6 +28,7 @@ namespace {
 
 bool HasDisplay() { return Connection() != nullptr; }
 
+// Without a display 2.5 aborts the process; a script error is raised first.
 void RequireDisplay()
 {
     if (!HasDisplay())

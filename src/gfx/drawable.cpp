@@ -48,7 +48,8 @@ void Drawable::SetRotation(float angle)
     rotation_ = std::fmod(angle, 360.f);
     if (rotation_ < 0)
         rotation_ += 360.f;
-    // fmod of a tiny negative angle plus 360 rounds to 360 in single precision.
+    // fmod of a tiny negative angle plus 360 rounds to 360 in single precision;
+    // 1.x kept that 360, outside [0, 360).
     if (rotation_ >= 360.f)
         rotation_ = 0.f;
 }

@@ -6,62 +6,193 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <stdexcept>
 
 namespace kiv::gfx {
 
-const Font& Font::GetDefaultFont()
+namespace {
+
+FT_Face Face(void* face) { return static_cast<FT_Face>(face); }
+
+} // namespace
+
+std::shared_ptr<const FontFace> FontFace::Empty()
 {
-    // Never destroyed: page textures must not be released during static
-    // destruction, after the GL contexts are gone.
-    static const Font* font = new Font();
-    return *font;
+    return std::shared_ptr<const FontFace>(new FontFace());
 }
 
-Font::Font()
+std::shared_ptr<const FontFace> FontFace::Load(std::vector<unsigned char> owned,
+                                               const unsigned char* data, std::size_t size,
+                                               unsigned int characterSize, const std::string& what)
 {
-    if (!font_.loadFromMemory(DefaultFontData(), DefaultFontSize()))
-        throw std::runtime_error("cannot load the default font");
-    // A face of our own answers which characters the font has; the 2.5 font
-    // would draw its "missing" glyph for any code point.
+    std::shared_ptr<FontFace> face(new FontFace());
+    face->owned_ = std::move(owned);
+    const auto fail = [&](const char* reason) {
+        std::cerr << "Failed to load font " << what << " (" << reason << ")" << std::endl;
+        return nullptr;
+    };
+    // FreeType measures at 65535 pixels at most and quietly takes that for
+    // any larger size, which would give wrong metrics.
+    if (characterSize == 0 || characterSize > 0xFFFF)
+        return fail("the character size must be 1 to 65535");
+
+    // A face of our own measures the characters and answers which ones the
+    // font has; the 2.5 font would draw its "missing" glyph for any code
+    // point.
     FT_Library library = nullptr;
-    FT_Face face = nullptr;
     if (FT_Init_FreeType(&library) != 0)
-        throw std::runtime_error("cannot load the default font");
-    if (FT_New_Memory_Face(library, DefaultFontData(), static_cast<FT_Long>(DefaultFontSize()), 0,
-                           &face) != 0 ||
-        FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
-        if (face)
-            FT_Done_Face(face);
-        FT_Done_FreeType(library);
-        throw std::runtime_error("cannot load the default font");
+        return fail("failed to initialize FreeType");
+    face->library_ = library;
+    FT_Face ftFace = nullptr;
+    if (FT_New_Memory_Face(library, data, static_cast<FT_Long>(size), 0, &ftFace) != 0)
+        return fail("failed to create the font face");
+    face->face_ = ftFace;
+    if (FT_Select_Charmap(ftFace, FT_ENCODING_UNICODE) != 0)
+        return fail("the font has no Unicode character map");
+    if (FT_Set_Pixel_Sizes(ftFace, 0, characterSize) != 0)
+        return fail("the character size is not supported");
+    if (!face->font_.loadFromMemory(data, size))
+        return nullptr;  // 2.5 said why
+    face->character_size_ = characterSize;
+    face->metrics_.resize(static_cast<std::size_t>(ftFace->num_glyphs));
+    face->measured_.resize(static_cast<std::size_t>(ftFace->num_glyphs));
+    return face;
+}
+
+FontFace::~FontFace()
+{
+    if (face_)
+        FT_Done_Face(Face(face_));
+    if (library_)
+        FT_Done_FreeType(static_cast<FT_Library>(library_));
+}
+
+bool FontFace::HasCharacter(sf::Uint32 codePoint) const
+{
+    return face_ && FT_Get_Char_Index(Face(face_), codePoint) != 0;
+}
+
+FontFace::Metrics FontFace::GetMetrics(sf::Uint32 codePoint) const
+{
+    if (!face_)
+        return Metrics();
+    const FT_UInt index = FT_Get_Char_Index(Face(face_), codePoint);
+    if (index == 0 || index >= measured_.size())
+        return Metrics();
+    if (!measured_[index]) {
+        // 1.x loaded each glyph with FT_LOAD_DEFAULT, took the advance in
+        // whole pixels and the rendered bitmap's extent; FreeType presets
+        // that extent when it loads an outline, so nothing is rendered here.
+        Metrics& m = metrics_[index];
+        m.present = true;
+        FT_Face face = Face(face_);
+        if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0) {
+            const FT_GlyphSlot slot = face->glyph;
+            m.advance = static_cast<float>(slot->advance.x >> 6);
+            m.bottom = static_cast<float>(static_cast<int>(slot->bitmap.rows) - slot->bitmap_top);
+        }
+        measured_[index] = true;
     }
-    library_ = library;
-    face_ = face;
+    return metrics_[index];
 }
 
-Font::~Font()
-{
-    FT_Done_Face(static_cast<FT_Face>(face_));
-    FT_Done_FreeType(static_cast<FT_Library>(library_));
-}
-
-bool Font::HasCharacter(sf::Uint32 codePoint) const
-{
-    return FT_Get_Char_Index(static_cast<FT_Face>(face_), codePoint) != 0;
-}
-
-const sf::Glyph& Font::GetGlyph(sf::Uint32 codePoint, unsigned int characterSize) const
+const sf::Glyph& FontFace::GetGlyph(sf::Uint32 codePoint, unsigned int characterSize) const
 {
     RequireDisplay();
     return font_.getGlyph(codePoint, characterSize, false);
 }
 
-std::shared_ptr<const sf::Texture> Font::GetTexture(unsigned int characterSize) const
+std::shared_ptr<const sf::Texture> FontFace::GetTexture(unsigned int characterSize) const
 {
     RequireDisplay();
-    return std::shared_ptr<const sf::Texture>(std::shared_ptr<const void>(),
-                                              &font_.getTexture(characterSize));
+    return std::shared_ptr<const sf::Texture>(shared_from_this(), &font_.getTexture(characterSize));
 }
+
+Font::Font() : state_(std::make_shared<State>(State{FontFace::Empty()})) {}
+
+Font::~Font() = default;
+
+const Font& Font::GetDefaultFont()
+{
+    // Never destroyed: page textures must not be released during static
+    // destruction, after the GL contexts are gone.
+    static const Font* font = [] {
+        std::shared_ptr<const FontFace> face =
+            FontFace::Load({}, DefaultFontData(), DefaultFontSize(), DefaultCharacterSize,
+                           "(the default font)");
+        if (!face)
+            throw std::runtime_error("cannot load the default font");
+        return new Font(std::make_shared<State>(State{std::move(face)}));
+    }();
+    return *font;
+}
+
+bool Font::LoadFromFile(const std::string& path, unsigned int characterSize,
+                        const UnicodeText& /*charset*/)
+{
+    const std::string what = "\"" + path + "\"";
+    // Only plain files: a FIFO or a device would block or never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        std::cerr << "Failed to load font " << what << " (not a readable file)" << std::endl;
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    if (!file.good() && !file.eof()) {
+        std::cerr << "Failed to load font " << what << " (cannot read the file)" << std::endl;
+        return false;
+    }
+    const unsigned char* data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::shared_ptr<const FontFace> face =
+        FontFace::Load(std::move(bytes), data, size, characterSize, what);
+    if (!face)
+        return false;
+    state_->face = std::move(face);
+    return true;
+}
+
+bool Font::LoadFromMemory(const char* data, std::size_t size, unsigned int characterSize,
+                          const UnicodeText& /*charset*/)
+{
+    if (!data || size == 0) {
+        std::cerr << "Failed to load font from memory, no data provided" << std::endl;
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    std::vector<unsigned char> copy(bytes, bytes + size);
+    const unsigned char* start = copy.data();
+    std::shared_ptr<const FontFace> face =
+        FontFace::Load(std::move(copy), start, size, characterSize, "from memory");
+    if (!face)
+        return false;
+    state_->face = std::move(face);
+    return true;
+}
+
+bool Font::LoadFromMemory(const char* data, std::size_t size, std::size_t dataLength,
+                          unsigned int characterSize, const UnicodeText& charset)
+{
+    if (data && size > dataLength)
+        throw std::out_of_range("LoadFromMemory: size " + std::to_string(size) +
+                                " is larger than the data (" + std::to_string(dataLength) +
+                                " bytes)");
+    return LoadFromMemory(data, size, characterSize, charset);
+}
+
+unsigned int Font::GetCharacterSize() const { return state_->face->GetCharacterSize(); }
+
+std::shared_ptr<const Font> Font::Share() const
+{
+    return std::shared_ptr<const Font>(new Font(state_));
+}
+
+std::shared_ptr<const FontFace> Font::GetFace() const { return state_->face; }
 
 } // namespace kiv::gfx

@@ -7,6 +7,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/OpenGL.hpp>
+#include <SFML/Window/GlResource.hpp>
 
 #include <algorithm>
 #include <cstdint>
@@ -29,7 +30,7 @@ struct Image::State {
     std::shared_ptr<Pixels> pixels = std::make_shared<Pixels>();
     bool smooth = true;
     // Made on first use for drawing. Rows [dirty_top, dirty_bottom) of the
-    // pixels are newer than the texture.
+    // pixels are newer than the texture; dirty_bottom never exceeds height.
     std::unique_ptr<sf::Texture> texture;
     unsigned int dirty_top = 0;
     unsigned int dirty_bottom = 0;
@@ -44,6 +45,29 @@ namespace {
 constexpr unsigned int kSizeWithoutDisplay = 16384;
 
 sf::Color* Data(Pixels& pixels) { return pixels.data(); }
+
+// 1.x textures clamped to a transparent black border: with smoothing on, the
+// outer half texel of an image fades out when it is scaled, rotated or drawn
+// between pixels. 2.5 clamps to the edge texel, which draws a hard edge. The
+// border is a setting of the texture, made once when the texture is made; a
+// sub-rectangle inside the image still samples its real neighbours, and
+// without smoothing nothing changes.
+struct TextureBorder : sf::GlResource {
+    static void MakeTransparent(const sf::Texture& texture)
+    {
+        TransientContextLock lock;
+        GLint previous = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+        glBindTexture(GL_TEXTURE_2D, texture.getNativeHandle());
+        const GLfloat transparent[4] = {0, 0, 0, 0};
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, transparent);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+        // Seen at once by the other contexts that share the texture.
+        glFlush();
+    }
+};
 
 // A script's rectangle inside a width x height area, edges in 64 bits (the
 // rectangle may span more than an int): an empty rectangle means the whole
@@ -96,7 +120,7 @@ Image& Image::operator=(const Image& other)
     to.smooth = from.smooth;
     if (to.texture)
         to.texture->setSmooth(to.smooth);
-    MarkDirty(0, to.height);
+    MarkAllDirty();
     return *this;
 }
 
@@ -118,6 +142,14 @@ void Image::BeforeChange() const
 {
     if (state_->texture)
         Batch::FlushUsers(state_->texture.get());
+}
+
+void Image::MarkAllDirty() const
+{
+    // Replaces what was marked before: rows marked under an earlier shape
+    // may lie past the end of this one.
+    state_->dirty_top = 0;
+    state_->dirty_bottom = state_->height;
 }
 
 void Image::MarkDirty(unsigned int top, unsigned int bottom) const
@@ -153,6 +185,8 @@ bool Image::Allocate(unsigned int width, unsigned int height)
         Reset();
         return false;
     }
+    // 1.x allocated whatever size a script asked for; the limit is checked
+    // before anything is allocated.
     const unsigned int maximum = MaximumSize();
     if (width > maximum || height > maximum) {
         std::cerr << "Failed to create image, its internal size is too high (" << width << "x"
@@ -175,7 +209,7 @@ bool Image::Allocate(unsigned int width, unsigned int height)
     }
     s.width = width;
     s.height = height;
-    MarkDirty(0, height);
+    MarkAllDirty();
     return true;
 }
 
@@ -237,7 +271,7 @@ bool Image::Decode(const unsigned char* data, std::size_t size, std::string& rea
         s.pixels = std::move(pixels);
     s.width = header.width;
     s.height = header.height;
-    MarkDirty(0, s.height);
+    MarkAllDirty();
     return true;
 }
 
@@ -271,6 +305,7 @@ bool Image::LoadFromMemory(const char* data, std::size_t size)
 
 bool Image::LoadFromMemory(const char* data, unsigned int size, std::size_t dataLength)
 {
+    // 1.x read size bytes whatever the data held; reading past it is refused.
     if (data && size > dataLength)
         throw std::out_of_range("LoadFromMemory: size " + std::to_string(size) +
                                 " is larger than the data (" + std::to_string(dataLength) +
@@ -298,6 +333,7 @@ void Image::Copy(const Image& source, unsigned int destX, unsigned int destY, co
     if (src.width == 0 || src.height == 0 || dst.width == 0 || dst.height == 0)
         return;
 
+    // 64-bit: in 1.x a large destination wrapped and wrote out of bounds.
     const auto [left, top, right, bottom] = ClampArea(rect, src.width, src.height);
     const std::int64_t width = std::min<std::int64_t>(right - left, std::int64_t(dst.width) - destX);
     const std::int64_t height =
@@ -306,7 +342,8 @@ void Image::Copy(const Image& source, unsigned int destX, unsigned int destY, co
         return;
 
     BeforeChange();
-    // Copying within one image reads the pixels as they were before.
+    // Copying within one image reads the pixels as they were before (1.x used
+    // memcpy on overlapping rows).
     std::shared_ptr<const Pixels> from = src.pixels;
     if (from == dst.pixels)
         from = std::make_shared<const Pixels>(*src.pixels);
@@ -355,7 +392,7 @@ Image Image::FromFramebuffer(sf::RenderWindow& window, const IntRect& area)
         return Image();
 
     // GL counts rows from the bottom: read the rows under the area and turn
-    // them over.
+    // them over. 1.x read the area from the bottom and kept it upside down.
     Pixels rows(std::size_t(width) * height);
     glReadPixels(static_cast<GLint>(left), static_cast<GLint>(size.y - bottom),
                  static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA,
@@ -450,8 +487,8 @@ std::shared_ptr<const sf::Texture> Image::GetTexture() const
             return nullptr;
         }
         texture.setSmooth(s.smooth);
-        s.dirty_top = 0;
-        s.dirty_bottom = s.height;
+        TextureBorder::MakeTransparent(texture);
+        MarkAllDirty();
     }
     if (s.dirty_top < s.dirty_bottom) {
         const auto* rows = reinterpret_cast<const sf::Uint8*>(s.pixels->data() +

@@ -109,10 +109,13 @@ private:
     // Makes the image width x height with unspecified pixels; on a refused
     // size: a message, Reset, false.
     bool Allocate(unsigned int width, unsigned int height);
+    // Rows [top, bottom) changed, within the current height.
     void MarkDirty(unsigned int top, unsigned int bottom) const;
     // Decodes an image file held in memory into this image; the reason
     // and false when it is refused or corrupt, the image untouched.
     bool Decode(const unsigned char* data, std::size_t size, std::string& reason);
+    // The whole image changed (a new size or new content).
+    void MarkAllDirty() const;
 
     std::shared_ptr<State> state_;
 };

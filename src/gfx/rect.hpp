@@ -44,7 +44,8 @@ public:
     T Bottom;
 
 private:
-    // Integer edges wrap around instead of overflowing.
+    // Integer edges wrap around instead of overflowing (signed overflow in
+    // 1.x, undefined behaviour).
     static T Difference(T a, T b)
     {
         if constexpr (std::is_integral_v<T>)

@@ -24,6 +24,8 @@ Sprite::Sprite(const Image& image, const sf::Vector2f& position, const sf::Vecto
 void Sprite::SetImage(const Image& image)
 {
     const bool hadImage = image_ != nullptr;
+    // A handle sharing the image's state: 1.x blanked the sprite when its image
+    // died; this one keeps showing it, with the changes made to it later.
     image_ = image.Share();
     if (!hadImage && image.GetWidth() > 0 && image.GetHeight() > 0)
         SetSubRect(IntRect(0, 0, static_cast<int>(image.GetWidth()),
@@ -53,7 +55,9 @@ void Sprite::Render(RenderTarget& target) const
     if (image_ && image_->GetWidth() > 0 && image_->GetHeight() > 0)
         texture = image_->GetTexture();
 
-    // Texture coordinates are in pixels: the sub-rect itself, mirrored.
+    // Texture coordinates are in pixels: the sub-rect itself, mirrored. 1.x
+    // shifted them by 0.375 pixel, which blurred smoothed sprites at whole
+    // pixels; they are used as they are.
     float left = 0, top = 0, right = 0, bottom = 0;
     if (texture) {
         left = static_cast<float>(flip_x_ ? sub_rect_.Right : sub_rect_.Left);

@@ -10,9 +10,13 @@ namespace kiv::gfx {
 
 namespace {
 
-// Layout lengths other than glyph metrics are in units of size / 30, the
-// character size the 1.x font was made for.
-constexpr float UnitsPerSize = 30.f;
+// Metrics and the other layout lengths (underline, bold) are in pixels at
+// the font's character size, scaled by size over it. A font without a face
+// (size 0) has no metrics; its lengths use the default character size.
+float Unit(float size, unsigned int characterSize)
+{
+    return size / static_cast<float>(characterSize ? characterSize : Font::DefaultCharacterSize);
+}
 constexpr float ItalicShear = 0.208f;
 // Transparent room around each glyph in the page, so filtering at the
 // glyph's edges stays smooth.
@@ -23,12 +27,14 @@ const sf::Vector2f WhitePixel(1.f, 1.f);
 
 bool Visible(float size) { return size > 0 && std::isfinite(size); }
 
-// The character size glyphs are rasterised at for a text size. Sizes that
-// draw nothing are measured with the glyphs of the 1.x reference size.
+// The character size glyphs are rasterised at for a text size (any, for
+// sizes that draw nothing). 1.x scaled a 30-pixel atlas as a bitmap (blurry at other sizes); glyphs are
+// rasterised at the real size, up to a cap so that huge sizes cannot exhaust
+// memory.
 unsigned int RasterSize(float size)
 {
     if (!Visible(size))
-        return static_cast<unsigned int>(UnitsPerSize);
+        return Font::DefaultCharacterSize;
     if (size >= static_cast<float>(Font::MaxCharacterSize))
         return Font::MaxCharacterSize;
     return static_cast<unsigned int>(std::max(1L, std::lround(size)));
@@ -57,10 +63,10 @@ void AddQuad(std::vector<sf::Vertex>& out, float x, float baseline, float left, 
 
 } // namespace
 
-String::String() : font_(&Font::GetDefaultFont()), size_(30.f) {}
+String::String() : font_(Font::GetDefaultFont().Share()), size_(30.f) {}
 
 String::String(const UnicodeText& text, const Font& font, float size)
-    : text_(text), font_(&font), size_(size)
+    : text_(text), font_(font.Share()), size_(size)
 {
 }
 
@@ -74,7 +80,7 @@ void String::SetText(const UnicodeText& text)
 
 void String::SetFont(const Font& font)
 {
-    font_ = &font;
+    font_ = font.Share();
     Invalidate();
 }
 
@@ -118,10 +124,13 @@ const String::Layout& String::GetLayout() const
     // Checked even when the layout is cached, so that measuring behaves the
     // same whatever was measured before.
     RequireDisplay();
-    if (layout_.valid)
+    // The font may have loaded another face since.
+    std::shared_ptr<const FontFace> face = font_->GetFace();
+    if (layout_.valid && layout_.face == face)
         return layout_;
 
     Layout layout;
+    layout.face = std::move(face);
     const std::u32string& text = text_.GetCodePoints();
     layout.positions.reserve(text.size() + 1);
     if (text.empty()) {
@@ -131,16 +140,16 @@ const String::Layout& String::GetLayout() const
         return layout_;
     }
 
-    const Font& font = *font_;
+    const FontFace& font = *layout.face;
     const unsigned int raster = RasterSize(size_);
     const float scale = size_ / static_cast<float>(raster);  // raster pixels to local units
-    const float unit = size_ / UnitsPerSize;
+    const float unit = Unit(size_, font.GetCharacterSize());  // metric pixels to local units
     const bool visible = Visible(size_);
     const bool bold = (style_ & Bold) != 0;
     const bool underlined = (style_ & Underlined) != 0;
     const float shear = (style_ & Italic) ? ItalicShear : 0.f;
     const float barThickness = (bold ? 3.f : 2.f) * unit;
-    const float space = font.GetGlyph(U' ', raster).advance * scale;
+    const float space = font.GetMetrics(U' ').advance * unit;
     layout.texture = font.GetTexture(raster);
 
     std::vector<sf::Vertex> bars;
@@ -166,43 +175,57 @@ const String::Layout& String::GetLayout() const
             x = 0;
             lineHeight = 0;
             continue;
+        case U'\v':
+            // Four lines down, same x, and the same line for the underline.
+            y += 4 * size_;
+            lineHeight = 0;
+            continue;
         case U' ':
             x += space;
             continue;
+        // 1.x had no tab glyph, so a tab moved by 0.
         case U'\t':
             x += 4 * space;
             continue;
         default:
             break;
         }
-        if (!font.HasCharacter(c)) {
+        // Every character the font has is drawn; 1.x drew only its default
+        // character set and dropped the rest.
+        const FontFace::Metrics metrics = font.GetMetrics(c);
+        if (!metrics.present) {
             // Nothing to draw, no advance.
             lineHeight = std::max(lineHeight, size_);
             continue;
         }
-        const sf::Glyph& glyph = font.GetGlyph(c, raster);
-        const sf::FloatRect& b = glyph.bounds;
-        const sf::IntRect& t = glyph.textureRect;
-        if (visible && t.width > 0 && t.height > 0) {
-            const float left = (b.left - GlyphPadding) * scale;
-            const float top = (b.top - GlyphPadding) * scale;
-            const float right = (b.left + b.width + GlyphPadding) * scale;
-            const float bottom = (b.top + b.height + GlyphPadding) * scale;
-            const sf::Vector2f uv1(t.left - GlyphPadding, t.top - GlyphPadding);
-            const sf::Vector2f uv2(t.left + t.width + GlyphPadding, t.top + t.height + GlyphPadding);
-            const float baseline = y + size_;
-            AddQuad(layout.vertices, x, baseline, left, top, right, bottom, shear, uv1, uv2);
-            if (bold) {
-                // The glyph four more times, half a unit off each way.
-                const float h = 0.5f * unit;
-                const sf::Vector2f offsets[] = {{-h, 0}, {h, 0}, {0, -h}, {0, h}};
-                for (const sf::Vector2f& o : offsets)
-                    AddQuad(layout.vertices, x + o.x, baseline + o.y, left, top, right, bottom,
-                            shear, uv1, uv2);
+        if (visible) {
+            // The glyph rasterised at the real size, its pen at the measured
+            // position.
+            const sf::Glyph& glyph = font.GetGlyph(c, raster);
+            const sf::FloatRect& b = glyph.bounds;
+            const sf::IntRect& t = glyph.textureRect;
+            if (t.width > 0 && t.height > 0) {
+                const float left = (b.left - GlyphPadding) * scale;
+                const float top = (b.top - GlyphPadding) * scale;
+                const float right = (b.left + b.width + GlyphPadding) * scale;
+                const float bottom = (b.top + b.height + GlyphPadding) * scale;
+                const sf::Vector2f uv1(t.left - GlyphPadding, t.top - GlyphPadding);
+                const sf::Vector2f uv2(t.left + t.width + GlyphPadding,
+                                       t.top + t.height + GlyphPadding);
+                const float baseline = y + size_;
+                AddQuad(layout.vertices, x, baseline, left, top, right, bottom, shear, uv1, uv2);
+                if (bold) {
+                    // The glyph four more times, half a unit off each way.
+                    const float h = 0.5f * unit;
+                    const sf::Vector2f offsets[] = {{-h, 0}, {h, 0}, {0, -h}, {0, h}};
+                    for (const sf::Vector2f& o : offsets)
+                        AddQuad(layout.vertices, x + o.x, baseline + o.y, left, top, right,
+                                bottom, shear, uv1, uv2);
+                }
             }
         }
-        lineHeight = std::max(lineHeight, size_ + (b.top + b.height) * scale);
-        x += glyph.advance * scale;
+        lineHeight = std::max(lineHeight, size_ + metrics.bottom * unit);
+        x += metrics.advance * unit;
     }
     layout.positions.emplace_back(x, y);
     endLine();
@@ -214,6 +237,8 @@ const String::Layout& String::GetLayout() const
     }
     if (shear != 0)
         layout.width += ItalicShear * size_;
+    // 1.x gave an underlined line holding only whitespace a rectangle 4 units
+    // tall that missed the bar it drew; the rectangle always holds the bars.
     if (underlined)
         layout.height = std::max(layout.height, barBottom);
     layout.vertices.insert(layout.vertices.end(), bars.begin(), bars.end());

@@ -14,12 +14,16 @@
 
 namespace kiv::gfx {
 
-// Drawable text with the 1.x layout: no kerning, the first baseline at
-// y = size, each line break down by exactly size and back to x = 0, a tab as
-// four spaces. Glyphs are rasterised at the real size up to
-// Font::MaxCharacterSize and scaled above it; a size of 0 or below (or not a
-// finite number) draws nothing. Measuring and drawing rasterise glyphs, so
-// they throw std::runtime_error when there is no display.
+// Drawable text with the 1.x layout: every character measured at the font's
+// character size (FontFace::GetMetrics) and scaled by size over it, so
+// positions and rectangles scale exactly with the size; no kerning; the
+// first baseline at y = size; a line break down by exactly size and back to
+// x = 0; a vertical tab down by 4 * size, keeping x; a tab as four spaces.
+// Glyphs are rasterised at the real size up to Font::MaxCharacterSize and
+// scaled above it, each placed at its measured position; a size of 0 or
+// below (or not a finite number) draws nothing. Measuring and drawing
+// rasterise glyphs, so they throw std::runtime_error when there is no
+// display. A string keeps its font's state alive.
 class String : public Drawable {
 public:
     enum Style : unsigned long {
@@ -39,7 +43,8 @@ public:
     void SetStyle(unsigned long style);
 
     const UnicodeText& GetText() const { return text_; }
-    const Font& GetFont() const { return *font_; }
+    // The string's handle on its font.
+    std::shared_ptr<const Font> GetFont() const { return font_; }
     float GetSize() const { return size_; }
     unsigned long GetStyle() const { return style_; }
 
@@ -60,13 +65,14 @@ private:
         float width = 0;
         float height = 0;
         std::shared_ptr<const sf::Texture> texture;
+        std::shared_ptr<const FontFace> face;  // what it was made with
     };
 
     const Layout& GetLayout() const;
     void Invalidate() { layout_.valid = false; }
 
     UnicodeText text_;
-    const Font* font_;
+    std::shared_ptr<const Font> font_;
     float size_;
     unsigned long style_ = Regular;
     mutable Layout layout_;

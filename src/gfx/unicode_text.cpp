@@ -71,6 +71,8 @@ void Encode(char32_t c, std::string& out)
 
 } // namespace
 
+// 1.x converted script strings through the locale, so UTF-8 became invisible
+// characters; they are read as UTF-8, a stray byte standing for itself.
 UnicodeText::UnicodeText(const std::string& utf8)
 {
     text_.reserve(utf8.size());

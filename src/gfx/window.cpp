@@ -147,6 +147,7 @@ void Window::SetCursorPosition(unsigned int left, unsigned int top)
 
 void Window::SetIcon(unsigned int width, unsigned int height, const unsigned char* pixels)
 {
+    // 1.x crashed on missing pixels; then nothing changes.
     if (window_ && pixels && width > 0 && height > 0)
         window_->setIcon(width, height, pixels);
 }

@@ -3,11 +3,106 @@
 #include <lua.hpp>
 #include <luabind/open.hpp>
 
+#include <string>
+
 namespace kiv {
 
 namespace {
+
 const char* const not_initialized = "Not initialized!";
+
+// Frames shown from the top of the stack and from its bottom; the ones in
+// between are left out, as the scripting library's own traceback does.
+constexpr int kTopLevels = 12;
+constexpr int kBottomLevels = 10;
+
+// Number of active call levels from `first` down to the bottom of the stack.
+int stack_depth(lua_State* L, int first)
+{
+    lua_Debug ar;
+    if (!lua_getstack(L, first, &ar))
+        return 0;
+    int valid = first, invalid = first + 1;
+    while (lua_getstack(L, invalid, &ar)) {
+        valid = invalid;
+        invalid = first + 2 * (invalid - first);
+    }
+    while (invalid - valid > 1) {
+        const int mid = valid + (invalid - valid) / 2;
+        if (lua_getstack(L, mid, &ar))
+            valid = mid;
+        else
+            invalid = mid;
+    }
+    return valid - first + 1;
 }
+
+void describe_frame(lua_State* L, lua_Debug& ar, std::string& out)
+{
+    lua_getinfo(L, "Sln", &ar);
+    out += '\t';
+    out += ar.short_src;
+    if (ar.currentline > 0)
+        out += ':' + std::to_string(ar.currentline);
+    out += ": in ";
+    if (ar.namewhat && *ar.namewhat)
+        out += std::string("function '") + (ar.name ? ar.name : "?") + "'";
+    else if (*ar.what == 'm')
+        out += "main chunk";
+    else if (*ar.what == 'C' || *ar.what == 't')
+        out += "?";
+    else
+        out += std::string("function <") + ar.short_src + ':' + std::to_string(ar.linedefined) + '>';
+    out += '\n';
+}
+
+// Where the error was raised and how it was reached, from the stack as it
+// stands inside the message handler (level 0 is the handler itself).
+std::string describe_stack(lua_State* L)
+{
+    lua_Debug ar;
+    std::string where;
+    // The nearest script frame: for an error raised by a native function
+    // (error(), a binding's "No matching overload found"), the line that
+    // called it.
+    for (int level = 1; lua_getstack(L, level, &ar); ++level) {
+        lua_getinfo(L, "Sl", &ar);
+        if (ar.currentline > 0) {
+            where = std::string(ar.short_src) + ':' + std::to_string(ar.currentline);
+            break;
+        }
+    }
+    std::string out = where.empty() ? "uncaught error\n" : "uncaught error at " + where + '\n';
+    out += "stack traceback:\n";
+    const int depth = stack_depth(L, 1);
+    for (int level = 1; level <= depth; ++level) {
+        if (level == kTopLevels + 1 && depth > kTopLevels + kBottomLevels) {
+            out += "\t...\n";
+            level = depth - kBottomLevels;
+            continue;
+        }
+        if (lua_getstack(L, level, &ar))
+            describe_frame(L, ar, out);
+    }
+    return out;
+}
+
+// Message handler of run_file_traced. Records the stack in the string its
+// upvalue points to and returns the error value unchanged. It raises nothing
+// and calls no script function, so it cannot turn the error into another one.
+int record_traceback(lua_State* L)
+{
+    auto* out = static_cast<std::string*>(lua_touserdata(L, lua_upvalueindex(1)));
+    try {
+        *out = describe_stack(L);
+    } catch (...) {
+        out->clear();
+    }
+    lua_settop(L, 1);
+    return 1;
+}
+
+} // namespace
 
 Lua::Lua() : state(nullptr), last_error(), is_main_thread(false) {}
 
@@ -89,6 +184,53 @@ bool Lua::run_file(const std::string& path)
     if (status == 0)
         status = lua_pcall(state, 0, 0, 0);
     return finish_run(status);
+}
+
+bool Lua::run_file_traced(const std::string& path, Failure& failure)
+{
+    failure = Failure();
+    if (!state) {
+        last_error = not_initialized;
+        return false;
+    }
+    int status = luaL_loadfile(state, path.c_str());
+    if (status == LUA_ERRFILE)
+        failure.cannot_open = true;
+    if (status == 0) {
+        // Handler below the chunk: [handler, chunk].
+        lua_pushlightuserdata(state, &failure.traceback);
+        lua_pushcclosure(state, record_traceback, 1);
+        lua_insert(state, -2);
+        const int handler = lua_gettop(state) - 1;
+        status = lua_pcall(state, 0, 0, handler);
+        lua_remove(state, handler);
+    }
+    return finish_run(status);
+}
+
+bool Lua::prepend_package_path(const std::string& templates)
+{
+    if (!state) {
+        last_error = not_initialized;
+        return false;
+    }
+    lua_getglobal(state, "package");
+    if (!lua_istable(state, -1)) {
+        lua_pop(state, 1);
+        last_error = "no package library";
+        return false;
+    }
+    lua_getfield(state, -1, "path");
+    std::string path = templates;
+    if (const char* old = lua_tostring(state, -1)) {
+        path += ';';
+        path += old;
+    }
+    lua_pop(state, 1);
+    lua_pushlstring(state, path.data(), path.size());
+    lua_setfield(state, -2, "path");
+    lua_pop(state, 1);
+    return true;
 }
 
 bool Lua::run_string(const std::string& code, const std::string& name)

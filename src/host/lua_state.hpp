@@ -32,6 +32,27 @@ public:
     bool run_file(const std::string& path);
     bool run_string(const std::string& code, const std::string& name);
 
+    // What run_file_traced learned about a failure, beyond last_error.
+    struct Failure {
+        // The file could not be opened or read (the scripting library's
+        // file error), as opposed to a syntax or run-time error.
+        bool cannot_open = false;
+        // For a run-time error: "uncaught error at FILE:LINE" (the nearest
+        // script frame) and the calls that led there, collected by a message
+        // handler when the error was raised. Empty for load failures.
+        std::string traceback;
+    };
+
+    // run_file, with the chunk run under a message handler that records the
+    // call stack and hands the error value on untouched: last_error receives
+    // exactly the text run_file would give. Errors that a script catches
+    // itself (pcall) never reach the handler.
+    bool run_file_traced(const std::string& path, Failure& failure);
+
+    // Puts `templates` (a ';'-separated list such as "../lua/?.lua") in front
+    // of package.path, keeping what LUA_PATH or the default put there.
+    bool prepend_package_path(const std::string& templates);
+
     lua_State* state;
     std::string last_error;
     bool is_main_thread;

@@ -6,9 +6,7 @@ local NO_MATCH = t.NO_MATCH
 local V, C = sf.Vector2f, sf.Color
 local red, green, blue, black = C(255, 0, 0), C(0, 255, 0), C(0, 0, 255), C(0, 0, 0)
 
-local function rgba(c)
-  return string.format("%d,%d,%d,%d", c.r, c.g, c.b, c.a)
-end
+local rgba = t.rgba
 
 -- A window that was never opened captures an empty image.
 t.expect_eq(sf.RenderWindow():Capture():GetWidth(), 0)

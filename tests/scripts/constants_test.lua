@@ -31,19 +31,27 @@ local further = {
   "Numpad7", "Numpad8", "Numpad9", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9",
   "F10", "F11", "F12", "F13", "F14", "F15", "Pause",
 }
-t.expect_eq(#further, 65, "65 further keys")
 for i, name in ipairs(further) do
   expected.Key[name] = 255 + i
 end
 
-local total = 0
 for holder, names in pairs(expected) do
   for name, value in pairs(names) do
     t.expect_eq(sf[holder][name], value, "sf." .. holder .. "." .. name)
-    total = total + 1
   end
 end
-t.expect_eq(total, 5 + 4 + 5 + 9 + 16 + 101, "names checked")
+
+-- The codes the module gives run without a gap from Escape to Pause, one
+-- name each.
+local named = {}
+for name in pairs(expected.Key) do
+  local code = sf.Key[name]
+  t.expect_eq(named[code], nil, "sf.Key." .. name .. " shares its code")
+  named[code] = name
+end
+for code = sf.Key.Escape, sf.Key.Pause do
+  t.expect_true(named[code], "a name for key code " .. code)
+end
 
 -- Spot checks against the rule.
 t.expect_eq(sf.Key.Space, 277)

@@ -7,25 +7,23 @@ local function shape()
     sf.Color(0, 0, 0))
 end
 
-local function expect_vec(v, x, y, what)
-  t.expect_near(v.x, x, 1e-4, what .. " x")
-  t.expect_near(v.y, y, 1e-4, what .. " y")
-end
+local expect_vec = t.expect_vec
 
 -- The class exists but cannot be constructed.
 t.expect_true(sf.Drawable ~= nil, "sf.Drawable")
 t.expect_error(function() return sf.Drawable() end, "attempt to call a nil value", "sf.Drawable()")
 
--- A shape answers the 21 names of sf.Drawable.
+-- Shapes, sprites and strings answer the names of sf.Drawable.
 local names = {
   "SetPosition", "SetX", "SetY", "SetScale", "SetCenter", "SetScaleX", "SetScaleY", "SetRotation",
   "SetColor", "SetBlendMode", "GetPosition", "GetScale", "GetCenter", "GetRotation", "GetColor",
   "GetBlendMode", "Move", "Scale", "Rotate", "TransformToLocal", "TransformToGlobal",
 }
-t.expect_eq(#names, 21)
 local s = shape()
-for _, name in ipairs(names) do
-  t.expect_eq(type(s[name]), "function", name)
+for _, d in ipairs({ s, sf.Sprite(), sf.String() }) do
+  for _, name in ipairs(names) do
+    t.expect_eq(type(d[name]), "function", name)
+  end
 end
 
 -- Defaults.
@@ -125,15 +123,13 @@ do
   kept.pos, kept.scale, kept.center, kept.color = d:GetPosition(), d:GetScale(), d:GetCenter(),
     d:GetColor()
 end
-collectgarbage()
-collectgarbage()
+t.full_collect()
 expect_vec(kept.pos, 11, 12, "position view after collection")
 expect_vec(kept.scale, 3, 4, "scale view after collection")
 expect_vec(kept.center, 5, 6, "center view after collection")
 t.expect_eq(kept.color.b, 3, "colour view after collection")
 local lone = shape():GetColor()
-collectgarbage()
-collectgarbage()
+t.full_collect()
 t.expect_eq(lone.r, 255, "view of a never-named shape")
 
 -- TransformToGlobal and TransformToLocal give independent vectors.

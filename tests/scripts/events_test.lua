@@ -48,8 +48,7 @@ end
 -- A record view keeps its event alive.
 local key = E().Key
 local size = E().Size
-collectgarbage()
-collectgarbage()
+t.full_collect()
 t.expect_eq(key.Code, 0, "view of a collected-from event")
 t.expect_eq(size.Height, 0)
 key, size = nil, nil

@@ -28,6 +28,25 @@ function M.expect_true(value, what)
   end
 end
 
+-- A vector's x and y, each within 1e-4.
+function M.expect_vec(v, x, y, what)
+  what = what or "vector"
+  M.expect_near(v.x, x, 1e-4, what .. " x")
+  M.expect_near(v.y, y, 1e-4, what .. " y")
+end
+
+-- A colour as "r,g,b,a", for comparing pixels in one expect_eq.
+function M.rgba(c)
+  return string.format("%d,%d,%d,%d", c.r, c.g, c.b, c.a)
+end
+
+-- Collects twice: objects whose finalizers ran in the first cycle are freed
+-- in the second.
+function M.full_collect()
+  collectgarbage()
+  collectgarbage()
+end
+
 -- fn must raise an error whose text contains pattern (a plain substring).
 function M.expect_error(fn, pattern, what)
   local ok, err = pcall(fn)
@@ -40,6 +59,20 @@ function M.expect_error(fn, pattern, what)
       what and (what .. ": ") or "", show(pattern), show(err)), 2)
   end
   return err
+end
+
+-- A sine tone as 16-bit little-endian mono samples, for
+-- sf.SoundBuffer:LoadFromSamples: the bytes and the sample count.
+function M.tone(frequency, seconds, rate, amplitude)
+  rate, amplitude = rate or 44100, amplitude or 0.3
+  local count = math.floor(seconds * rate + 0.5)
+  local bytes = {}
+  for i = 0, count - 1 do
+    local v = math.floor(amplitude * 32767 * math.sin(2 * math.pi * frequency * i / rate) + 0.5)
+    if v < 0 then v = v + 65536 end
+    bytes[#bytes + 1] = string.char(v % 256, math.floor(v / 256))
+  end
+  return table.concat(bytes), count
 end
 
 -- Error texts of the binding library.

@@ -24,8 +24,7 @@ t.expect_eq(same.b, 60)
 
 -- The image collected: views are still readable.
 img, small = nil, nil
-collectgarbage()
-collectgarbage()
+t.full_collect()
 t.expect_eq(view.b, 30)
 t.expect_eq(same.r, 40)
 t.expect_eq(outside.a, 255)

@@ -63,6 +63,47 @@ expect_keys(seen, {
   { type = E.KeyReleased, code = sf.Key.A, shift = false },
 }, "shift+a")
 
+-- Each modifier held alone: the A press carries that flag and no other.
+for _, m in ipairs({
+  { hold = "shift", key = sf.Key.LShift, flag = "shift" },
+  { hold = "alt", key = sf.Key.LAlt, flag = "alt" },
+  { hold = "ctrl", key = sf.Key.LControl, flag = "control" },
+}) do
+  x.run("xdotool key " .. m.hold .. "+a")
+  local up = {}
+  seen = x.collect(win, function(s)
+    if s.type == E.KeyReleased then up[s.code] = true end
+    return up[sf.Key.A] and up[m.key]
+  end, "KeyReleased of A and " .. m.hold)
+  local presses = x.only(seen, E.KeyPressed)
+  t.expect_eq(#presses, 2, m.hold .. "+a: " .. x.describe(presses))
+  t.expect_eq(presses[1].code, m.key, m.hold .. " pressed first")
+  t.expect_eq(presses[2].code, sf.Key.A, m.hold .. "+a: then A")
+  for _, flag in ipairs({ "alt", "control", "shift" }) do
+    t.expect_eq(presses[2][flag], flag == m.flag, m.hold .. "+a: Key." .. flag)
+  end
+end
+
+-- Key repeat: a held key repeats its KeyPressed (X's autorepeat starts
+-- after 660 ms) when the window is made, not after EnableKeyRepeat(false).
+local function presses_while_held()
+  x.run("xdotool keydown c sleep 1.5 keyup c")
+  seen = x.collect(win, function(s) return s.type == E.KeyReleased and s.code == sf.Key.C end,
+    "KeyReleased of C")
+  local n = 0
+  for _, s in ipairs(seen) do
+    if s.type == E.KeyPressed and s.code == sf.Key.C then n = n + 1 end
+  end
+  return n
+end
+local repeats = presses_while_held()
+t.expect_true(repeats > 2, "a held key repeats by default: " .. repeats .. " presses")
+win:EnableKeyRepeat(false)
+t.expect_eq(presses_while_held(), 1, "one press without key repeat")
+win:EnableKeyRepeat(true)
+repeats = presses_while_held()
+t.expect_true(repeats > 2, "repeats again after EnableKeyRepeat(true): " .. repeats .. " presses")
+
 -- The input state while a key is held and after.
 x.run("xdotool keydown a")
 x.collect(win, function(s) return s.type == E.KeyPressed and s.code == 97 end, "KeyPressed of A")

@@ -59,6 +59,5 @@ t.expect_eq(a:GetPosition().x, 3)
 
 -- A shape dropped by the script while a view of it is kept.
 local view = sf.Shape.Line(V(0, 0), V(1, 0), 1, red, 0, black):GetPosition()
-collectgarbage()
-collectgarbage()
+t.full_collect()
 t.expect_eq(view.x, 0)

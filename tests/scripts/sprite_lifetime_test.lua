@@ -6,8 +6,7 @@ local V, C = sf.Vector2f, sf.Color
 local red, green, black = C(255, 0, 0), C(0, 255, 0), C(0, 0, 0)
 
 local function full_collect()
-  collectgarbage()
-  collectgarbage()
+  t.full_collect()
 end
 
 local window = sf.RenderWindow(sf.VideoMode(32, 32), "lifetime test")

@@ -6,9 +6,7 @@ local V, C = sf.Vector2f, sf.Color
 local red, green, blue, yellow = C(255, 0, 0), C(0, 255, 0), C(0, 0, 255), C(255, 255, 0)
 local black = C(0, 0, 0)
 
-local function rgba(c)
-  return string.format("%d,%d,%d,%d", c.r, c.g, c.b, c.a)
-end
+local rgba = t.rgba
 
 local image = sf.Image(4, 3, red)
 

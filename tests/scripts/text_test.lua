@@ -62,7 +62,8 @@ do
     t.expect_error(case[2], t.NO_MATCH, case[1])
   end
   t.expect_eq(s:GetText():str(), "", "a failed SetText changes nothing")
-  t.expect_error(function() return sf.Font() end, nil, "sf.Font()")
+  t.expect_eq(sf.Font():GetCharacterSize(), 0, "sf.Font() is an empty font")
+  t.expect_error(function() return sf.Font(12) end, t.NO_MATCH, "sf.Font(number)")
 end
 
 -- Every member of sf.Drawable and of sf.String works on sf.String().
@@ -107,8 +108,7 @@ do
   s:SetText(T("second"))
   t.expect_eq(text:str(), "second")
   s = nil
-  collectgarbage()
-  collectgarbage()
+  t.full_collect()
   t.expect_eq(text:str(), "second")
   -- The text given to a string is copied.
   local given = T("given")

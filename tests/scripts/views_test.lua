@@ -8,10 +8,7 @@ local function expect_rect(r, left, top, right, bottom, what)
   t.expect_near(r.bottom, bottom, 1e-4, what .. " bottom")
 end
 
-local function expect_vec(v, x, y, what)
-  t.expect_near(v.x, x, 1e-4, what .. " x")
-  t.expect_near(v.y, y, 1e-4, what .. " y")
-end
+local expect_vec = t.expect_vec
 
 -- Construction forms.
 expect_rect(sf.View():GetRect(), 0, 0, 1000, 1000, "View()")
@@ -51,8 +48,7 @@ z:SetFromRect(sf.FloatRect(0, 0, 20, 10))
 expect_rect(rect, 0, 0, 20, 10, "held rect after SetFromRect")
 -- Held results keep their view alive.
 z = nil
-collectgarbage()
-collectgarbage()
+t.full_collect()
 expect_rect(rect, 0, 0, 20, 10, "rect of a dropped view")
 expect_vec(center, 10, 5, "centre of a dropped view")
 
@@ -101,8 +97,7 @@ default:Move(-10, 0)
 local before = win:GetView()
 win:SetView(win:GetDefaultView())
 zoomed = nil
-collectgarbage()
-collectgarbage()
+t.full_collect()
 expect_rect(before:GetRect(), 150, 25, 250, 75, "old current view after SetView")
 expect_rect(win:GetView():GetRect(), 0, 0, 200, 100, "back to the default view")
 
@@ -110,8 +105,7 @@ expect_rect(win:GetView():GetRect(), 0, 0, 200, 100, "back to the default view")
 local temp = sf.View(sf.FloatRect(0, 0, 400, 200))
 win:SetView(temp)
 temp = nil
-collectgarbage()
-collectgarbage()
+t.full_collect()
 win:Clear(sf.Color(10, 20, 30))
 win:Display()
 expect_vec(win:ConvertCoords(100, 50, nil), 200, 100, "through the dropped view")
@@ -128,8 +122,7 @@ local last = win:GetView()
 local last_default = win:GetDefaultView()
 win:Close()
 win = nil
-collectgarbage()
-collectgarbage()
+t.full_collect()
 expect_rect(last:GetRect(), 0, 0, 200, 100, "view of a collected window")
 last_default:Zoom(2)
 expect_rect(last_default:GetRect(), 50, 25, 150, 75, "default view of a collected window")

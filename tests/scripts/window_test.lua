@@ -58,8 +58,7 @@ end
 -- GetSettings and GetInput keep their window alive.
 local settings = sf.RenderWindow(sf.VideoMode(32, 32), "settings"):GetSettings()
 local input = sf.RenderWindow(sf.VideoMode(32, 32), "input"):GetInput()
-collectgarbage()
-collectgarbage()
+t.full_collect()
 t.expect_eq(settings.AntialiasingLevel, 0, "settings of a dropped window")
 t.expect_eq(input:IsKeyDown(sf.Key.A), false, "input of a dropped window")
 t.expect_eq(input:GetMouseX(), 0)
@@ -85,17 +84,17 @@ win:Display()
 t.expect_true(win:GetFrameTime() >= 0.09, "frame time with a limit of 10: " .. win:GetFrameTime())
 win:SetFramerateLimit(0)
 
--- Members that only change the window's state.
+-- Members that change the window's state. Key repeat is checked with real
+-- input in input_test.lua; position, visibility and the cursor through X below.
+-- The icon, vertical sync and the joystick threshold leave nothing a test can
+-- observe here (no window manager shows the icon, Mesa's software GL has no
+-- vertical sync, and there is no joystick): they are only called.
 win:SetIcon(16, 16, nil)
 t.expect_error(function() win:SetIcon(16, 16, "pixels") end, t.NO_MATCH)
-win:EnableKeyRepeat(false)
-win:ShowMouseCursor(false)
 win:UseVerticalSync(false)
 win:SetJoystickThreshold(50)
 win:SetCursorPosition(10, 10)
 t.expect_error(function() win:Show(1) end, t.NO_MATCH)
-win:Show(false)
-win:Show(true)
 t.expect_eq(win:SetActive(true), true, "SetActive of an open window")
 win:PreserveOpenGLStates(true)
 win:PreserveOpenGLStates(false)
@@ -105,6 +104,50 @@ for _, p in ipairs({ { -100000, -100000 }, { 2147483647, 2147483647 }, { 5, 5 } 
   win:SetPosition(p[1], p[2])
 end
 t.expect_true(win:IsOpened(), "still open")
+
+-- Position, visibility and the cursor, as X sees them.
+do
+  local x = require "xinput"
+  local xw, id = x.open(120, 90)
+  local function at(px, py)
+    return function()
+      local st = x.window_state(id)
+      return st.x == px and st.y == py, st.x .. "," .. st.y
+    end
+  end
+  x.wait_for(xw, at(0, 0), "at (0, 0)")
+  xw:SetPosition(37, 23)
+  x.wait_for(xw, at(37, 23), "moved to (37, 23)")
+
+  local function shown(want)
+    return function()
+      local st = x.window_state(id)
+      return st.shown == want, st.shown and "shown" or "hidden"
+    end
+  end
+  x.wait_for(xw, shown(true), "shown when made")
+  xw:Show(false)
+  x.wait_for(xw, shown(false), "hidden by Show(false)")
+  xw:Show(true)
+  x.wait_for(xw, shown(true), "shown again by Show(true)")
+
+  -- The cursor as the pointer shows it inside the window.
+  local cursor_shown = os.getenv("KIV_CURSOR_SHOWN")
+  t.expect_true(cursor_shown, "KIV_CURSOR_SHOWN names the helper")
+  x.run("xdotool mousemove --window " .. id .. " 30 30")
+  local function cursor(want)
+    return function()
+      local got = x.read(cursor_shown)
+      return got == want, got
+    end
+  end
+  x.wait_for(xw, cursor("shown"), "a cursor when made")
+  xw:ShowMouseCursor(false)
+  x.wait_for(xw, cursor("hidden"), "the cursor hidden by ShowMouseCursor(false)")
+  xw:ShowMouseCursor(true)
+  x.wait_for(xw, cursor("shown"), "the cursor shown by ShowMouseCursor(true)")
+  xw:Close()
+end
 
 -- Sizes the window system would refuse are clamped, at creation and later.
 local tiny = sf.RenderWindow(sf.VideoMode(0, 0), "zero")

@@ -10,6 +10,40 @@ function M.run(cmd)
   end
 end
 
+-- The first line a shell command prints.
+function M.read(cmd)
+  local p = io.popen(cmd)
+  local line = p:read("*l")
+  p:close()
+  return line
+end
+
+-- What X says of a window: its position on the screen and whether it is
+-- mapped (shown).
+function M.window_state(id)
+  local p = io.popen("xwininfo -id " .. id)
+  local text = p:read("*a")
+  p:close()
+  return {
+    x = tonumber(text:match("Absolute upper%-left X:%s*(%-?%d+)")),
+    y = tonumber(text:match("Absolute upper%-left Y:%s*(%-?%d+)")),
+    shown = text:match("Map State:%s*IsViewable") ~= nil,
+  }
+end
+
+-- Shows frames until check() is true (a bounded number of them); fails with
+-- what and the last value check returned otherwise.
+function M.wait_for(win, check, what)
+  local last
+  for _ = 1, 300 do
+    local ok, value = check()
+    if ok then return end
+    last = value
+    win:Display()
+  end
+  error("never " .. what .. " (last: " .. tostring(last) .. ")", 2)
+end
+
 -- The fields of an event that its type carries, as a plain table.
 function M.snapshot(e)
   local T = sf.Event

@@ -28,20 +28,27 @@ TEST(KeyTranslation, EveryKeyFollowsTheRule)
     EXPECT_EQ(TranslateKey(sf::Keyboard::Unknown), 0);
 }
 
-TEST(KeyTranslation, NamedKeysLandOnTheirNames)
+TEST(KeyTranslation, NamedKeysHaveTheir1xCodes)
 {
-    const std::pair<sf::Keyboard::Key, Key::Code> cases[] = {
-        {sf::Keyboard::A, Key::A},           {sf::Keyboard::Num0, Key::Num0},
-        {sf::Keyboard::Escape, Key::Escape}, {sf::Keyboard::Semicolon, Key::SemiColon},
-        {sf::Keyboard::Hyphen, Key::Dash},   {sf::Keyboard::Enter, Key::Return},
-        {sf::Keyboard::Backspace, Key::Back}, {sf::Keyboard::Numpad0, Key::Numpad0},
-        {sf::Keyboard::F15, Key::F15},       {sf::Keyboard::Pause, Key::Pause},
+    // 2.5 names that differ from the 1.x ones, and the ends of each range,
+    // with the numbers 1.x scripts compare against.
+    const std::pair<sf::Keyboard::Key, int> cases[] = {
+        {sf::Keyboard::A, 'a'},         {sf::Keyboard::Z, 'z'},
+        {sf::Keyboard::Num0, '0'},      {sf::Keyboard::Num9, '9'},
+        {sf::Keyboard::Escape, 256},    {sf::Keyboard::Semicolon, 268},
+        {sf::Keyboard::Backslash, 273}, {sf::Keyboard::Hyphen, 276},
+        {sf::Keyboard::Space, 277},     {sf::Keyboard::Enter, 278},
+        {sf::Keyboard::Backspace, 279}, {sf::Keyboard::Numpad0, 295},
+        {sf::Keyboard::F15, 319},       {sf::Keyboard::Pause, 320},
     };
     for (const auto& [from, to] : cases)
-        EXPECT_EQ(TranslateKey(from), to);
-    EXPECT_EQ(Key::Escape, 256);
-    EXPECT_EQ(Key::Space, 277);
-    EXPECT_EQ(Key::Pause, 320);
+        EXPECT_EQ(TranslateKey(from), to) << "2.5 key " << from;
+    const std::pair<Key::Code, int> names[] = {
+        {Key::SemiColon, 268}, {Key::BackSlash, 273}, {Key::Dash, 276},
+        {Key::Return, 278},    {Key::Back, 279},      {Key::Pause, 320},
+    };
+    for (const auto& [name, code] : names)
+        EXPECT_EQ(name, code);
     EXPECT_EQ(Key::Count, 321);
 }
 
@@ -146,15 +153,39 @@ TEST(EventTranslator, CopiesTheDataOfEachKind)
     EXPECT_EQ(out->MouseMove.X, 12);
     EXPECT_EQ(out->MouseMove.Y, 34);
 
-    for (auto type : {sf::Event::Closed, sf::Event::LostFocus, sf::Event::GainedFocus,
-                      sf::Event::MouseEntered, sf::Event::MouseLeft}) {
-        out = Translated(tr, Make(type));
+    const std::pair<sf::Event::EventType, Event::EventType> bare[] = {
+        {sf::Event::Closed, Event::Closed},       {sf::Event::LostFocus, Event::LostFocus},
+        {sf::Event::GainedFocus, Event::GainedFocus}, {sf::Event::MouseEntered, Event::MouseEntered},
+        {sf::Event::MouseLeft, Event::MouseLeft},
+    };
+    for (const auto& [from, to] : bare) {
+        out = Translated(tr, Make(from));
         ASSERT_TRUE(out);
-        EXPECT_EQ(out->Type, TranslateEventType(type));
+        EXPECT_EQ(out->Type, to);
     }
     for (auto type : {sf::Event::JoystickConnected, sf::Event::JoystickDisconnected,
                       sf::Event::TouchBegan, sf::Event::SensorChanged})
         EXPECT_FALSE(Translated(tr, Make(type)));
+}
+
+TEST(EventTranslator, ModifierFlagsComeFromTheirOwnKeys)
+{
+    EventTranslator tr;
+    for (int mask = 0; mask < 8; ++mask) {
+        const bool alt = mask & 1, control = mask & 2, shift = mask & 4;
+        for (auto type : {sf::Event::KeyPressed, sf::Event::KeyReleased}) {
+            sf::Event e = Make(type);
+            e.key.code = sf::Keyboard::A;
+            e.key.alt = alt;
+            e.key.control = control;
+            e.key.shift = shift;
+            auto out = Translated(tr, e);
+            ASSERT_TRUE(out);
+            EXPECT_EQ(out->Key.AltDown(), alt) << mask;
+            EXPECT_EQ(out->Key.ControlDown(), control) << mask;
+            EXPECT_EQ(out->Key.ShiftDown(), shift) << mask;
+        }
+    }
 }
 
 TEST(EventTranslator, JoysticksBeyondTheFourthAreDropped)

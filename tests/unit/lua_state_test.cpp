@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -178,3 +179,108 @@ TEST(LuaState, DestructionClosesState)
 }
 
 } // namespace
+
+namespace traced {
+
+// Writes `code` to a fresh file and returns its path.
+std::string script_file(const std::string& code)
+{
+    static int counter = 0;
+    const std::string path = ::testing::TempDir() + "kiv_traced_" + std::to_string(++counter) + ".lua";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(code.data(), 1, code.size(), f);
+    std::fclose(f);
+    return path;
+}
+
+// run_file_traced leaves exactly the text run_file leaves, whatever failed,
+// and the stack as it found it.
+TEST(LuaStateTraced, SameErrorTextAsRunFile)
+{
+    const char* cases[] = {
+        "error('plain')",
+        "local t = nil\nreturn t.x",
+        "error({})",
+        "error(42)",
+        "error('no position', 0)",
+        "local function down() return 1 + down() end\ndown()",
+        // C stack overflow: metamethods nest native calls.
+        "local t = setmetatable({}, { __index = function(t, k) return t[k] end })\nreturn t.x",
+        // An error caught deep inside, then one that is not.
+        "local function f(n) if n == 0 then error('deep') end return pcall(f, n - 1) end\n"
+        "local ok = f(150)\nerror('after')",
+        "local s = string.rep('(', 300)\nloadstring('return ' .. s)()",
+        "x = = 1",
+        "local co = coroutine.wrap(function() error('in coroutine') end)\nco()",
+        "local v = setmetatable({}, { __index = function() error('meta') end }).y",
+        "return 1",
+    };
+    for (const char* code : cases) {
+        const std::string path = script_file(code);
+        kiv::Lua plain, traced;
+        ASSERT_TRUE(plain.open() && plain.open_all_libs());
+        ASSERT_TRUE(traced.open() && traced.open_all_libs());
+        kiv::Lua::Failure failure;
+        const bool plain_ok = plain.run_file(path);
+        EXPECT_EQ(traced.run_file_traced(path, failure), plain_ok) << code;
+        EXPECT_EQ(traced.last_error, plain.last_error) << code;
+        EXPECT_EQ(lua_gettop(traced.state), 0) << code;
+        EXPECT_FALSE(failure.cannot_open) << code;
+        if (plain_ok) {
+            EXPECT_TRUE(failure.traceback.empty()) << code;
+        }
+    }
+}
+
+TEST(LuaStateTraced, TracebackNamesEachCaller)
+{
+    const std::string path = script_file(
+        "local function inner()\n"
+        "  error('deep')\n"
+        "end\n"
+        "local function middle()\n"
+        "  inner()\n"
+        "end\n"
+        "middle()\n");
+    kiv::Lua lua;
+    ASSERT_TRUE(lua.open() && lua.open_all_libs());
+    kiv::Lua::Failure failure;
+    ASSERT_FALSE(lua.run_file_traced(path, failure));
+    const std::string& t = failure.traceback;
+    // Chunk names keep at most 60 characters: match on the file's tail.
+    const std::string name = path.substr(path.rfind('/') + 1);
+    EXPECT_NE(t.find("uncaught error at "), std::string::npos) << t;
+    EXPECT_NE(t.find(name + ":2\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("[C]: in function 'error'"), std::string::npos) << t;
+    EXPECT_NE(t.find(name + ":2: in function 'inner'"), std::string::npos) << t;
+    EXPECT_NE(t.find(name + ":5: in function 'middle'"), std::string::npos) << t;
+    EXPECT_NE(t.find(name + ":7: in main chunk"), std::string::npos) << t;
+    EXPECT_LT(t.find("'inner'"), t.find("'middle'")) << t;
+}
+
+TEST(LuaStateTraced, MissingFileAndClosedState)
+{
+    kiv::Lua lua;
+    kiv::Lua::Failure failure;
+    EXPECT_FALSE(lua.run_file_traced("x.lua", failure));
+    EXPECT_EQ(lua.last_error, not_initialized);
+    ASSERT_TRUE(lua.open() && lua.open_all_libs());
+    EXPECT_FALSE(lua.run_file_traced("/nonexistent/dir/script.lua", failure));
+    EXPECT_TRUE(failure.cannot_open);
+    EXPECT_TRUE(failure.traceback.empty());
+    EXPECT_FALSE(lua.run_file_traced(script_file("x = = 1"), failure));
+    EXPECT_FALSE(failure.cannot_open);
+}
+
+TEST(LuaStateTraced, PrependPackagePath)
+{
+    kiv::Lua lua;
+    EXPECT_FALSE(lua.prepend_package_path("a/?.lua"));
+    ASSERT_TRUE(lua.open() && lua.open_all_libs());
+    ASSERT_TRUE(lua.run_string("default_path = package.path", "=c"));
+    ASSERT_TRUE(lua.prepend_package_path("a/?.lua;b/?/init.lua"));
+    EXPECT_TRUE(lua.run_string("assert(package.path == 'a/?.lua;b/?/init.lua;' .. default_path)", "=c"))
+        << lua.last_error;
+}
+
+} // namespace traced

@@ -2,6 +2,7 @@
 #include "gfx/drawable.hpp"
 #include "gfx/render_target.hpp"
 #include "texture_target.hpp"
+#include "support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,7 @@ private:
     sf::Color color_;
 };
 
-class RenderTargetTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!HasDisplay())
-            GTEST_SKIP() << "no display";
-    }
-};
+using RenderTargetTest = kiv::test::DisplayTest;
 
 TEST_F(RenderTargetTest, RotationTurnsCounterClockwise)
 {
@@ -47,6 +41,20 @@ TEST_F(RenderTargetTest, RotationTurnsCounterClockwise)
     // (20, 0) turned counter-clockwise by 90 on a y-down screen is (0, -20).
     EXPECT_EQ(image.getPixel(34, 20), sf::Color::Red);
     EXPECT_EQ(image.getPixel(34, 44), sf::Color::Black);
+}
+
+TEST_F(RenderTargetTest, ClearCoversWhatWasDrawnBefore)
+{
+    // What was drawn before Clear is pending in the batch; Clear draws it
+    // first, so the clear colour covers it.
+    TextureTarget target(16, 16);
+    target.Clear(sf::Color::Black);
+    target.Draw(Quad(8, 8, sf::Color::Red));
+    target.Clear(sf::Color::Blue);
+    target.Draw(Quad(4, 4, sf::Color::Green));
+    const sf::Image image = target.Read();
+    EXPECT_EQ(image.getPixel(6, 6), sf::Color::Blue);
+    EXPECT_EQ(image.getPixel(2, 2), sf::Color::Green);
 }
 
 TEST_F(RenderTargetTest, ConsecutiveDrawsShareOneCall)

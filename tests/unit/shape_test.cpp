@@ -2,6 +2,7 @@
 #include "gfx/shape.hpp"
 #include "gfx/view.hpp"
 #include "texture_target.hpp"
+#include "support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -68,35 +69,10 @@ TEST(ShapeGeometry, CircleHas40PointsFromAngleZero)
 // Pixel tests: draw into an off-screen target and read pixels back. The
 // points are chosen so that a wrong rotation direction, centre, scale rule,
 // zoom or a missing outline changes at least one of them.
-class ShapePixels : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!HasDisplay())
-            GTEST_SKIP() << "no display";
-    }
-};
+using ShapePixels = kiv::test::DisplayTest;
 
-struct Probe {
-    unsigned int x, y;
-    sf::Color color;
-};
-
-void ExpectPixels(const sf::Image& image, const std::vector<Probe>& probes, const std::string& what,
-                  int tolerance = 0)
-{
-    for (const Probe& p : probes) {
-        const sf::Color c = image.getPixel(p.x, p.y);
-        const bool near = std::abs(c.r - p.color.r) <= tolerance &&
-                          std::abs(c.g - p.color.g) <= tolerance &&
-                          std::abs(c.b - p.color.b) <= tolerance &&
-                          std::abs(c.a - p.color.a) <= tolerance;
-        EXPECT_TRUE(near) << what << ": pixel (" << p.x << ", " << p.y << ") is ("
-                          << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a)
-                          << "), expected (" << int(p.color.r) << ", " << int(p.color.g) << ", "
-                          << int(p.color.b) << ", " << int(p.color.a) << ")";
-    }
-}
+using kiv::test::ExpectPixels;
+using kiv::test::Probe;
 
 struct PixelCase {
     const char* what;

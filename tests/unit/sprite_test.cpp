@@ -4,9 +4,11 @@
 #include "gfx/sprite.hpp"
 #include "gfx/render_window.hpp"
 #include "texture_target.hpp"
+#include "support.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -103,14 +105,7 @@ TEST(Sprite, ImageViewSurvivesSetImage)
     EXPECT_EQ(sprite.GetImage()->GetWidth(), 5u);
 }
 
-class SpritePixels : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!HasDisplay())
-            GTEST_SKIP() << "no display";
-    }
-};
+using SpritePixels = kiv::test::DisplayTest;
 
 TEST_F(SpritePixels, FourBlocksFlipsAndSubRect)
 {
@@ -244,6 +239,75 @@ TEST_F(SpritePixels, ShowsItsImageAfterTheImageIsDroppedAndLaterChanges)
     EXPECT_EQ(target.Read().getPixel(0, 0), kBlue);
 }
 
+TEST_F(SpritePixels, ChangesAfterTheTextureIsMadeReachTheScreen)
+{
+    // Each change is made after the image has been drawn once (its texture
+    // exists); the next draw shows the changed pixel at (0, 0).
+    const Image green(2, 2, kGreen);
+    Image halfGreen(2, 2, sf::Color(0, 255, 0, 128));
+    const struct {
+        const char* what;
+        std::function<void(Image&)> change;
+        sf::Color expected;
+    } cases[] = {
+        {"SetPixel", [](Image& i) { i.SetPixel(0, 0, kBlue); }, kBlue},
+        {"CreateMaskFromColor", [](Image& i) { i.CreateMaskFromColor(kRed, 0); }, kBlack},
+        {"Copy", [&](Image& i) { i.Copy(green, 0, 0, IntRect(), false); }, kGreen},
+        {"Copy with alpha", [&](Image& i) { i.Copy(halfGreen, 0, 0, IntRect(), true); },
+         sf::Color(127, 128, 0, 255)},
+        {"Create", [](Image& i) { i.Create(2, 2, kYellow); }, kYellow},
+        {"LoadFromPixels",
+         [](Image& i) {
+             const sf::Uint8 blue[16] = {0, 0, 255, 255, 0, 0, 255, 255,
+                                         0, 0, 255, 255, 0, 0, 255, 255};
+             i.LoadFromPixels(2, 2, blue);
+         },
+         kBlue},
+    };
+    for (const auto& c : cases) {
+        Image image(2, 2, kRed);
+        image.SetSmooth(false);
+        Sprite sprite(image);
+        sprite.SetScale(4, 4);
+        TextureTarget target(8, 8);
+        target.Clear(kBlack);
+        target.Draw(sprite);
+        ASSERT_EQ(target.Read().getPixel(1, 1), kRed) << c.what;
+        c.change(image);
+        image.SetSmooth(false);
+        target.Clear(kBlack);
+        target.Draw(sprite);
+        const sf::Color got = target.Read().getPixel(1, 1);
+        EXPECT_NEAR(got.r, c.expected.r, 1) << c.what;
+        EXPECT_NEAR(got.g, c.expected.g, 1) << c.what;
+        EXPECT_NEAR(got.b, c.expected.b, 1) << c.what;
+    }
+}
+
+TEST_F(SpritePixels, SmoothingReachesATextureAlreadyMade)
+{
+    // Red | blue, scaled by 10: pixel 9 of the first row lies between the two
+    // texels, pure red when sampled nearest, a mix when filtered.
+    Image image(2, 1, kRed);
+    image.SetPixel(1, 0, kBlue);
+    image.SetSmooth(false);
+    Sprite sprite(image);
+    sprite.SetScale(10, 10);
+    auto at9 = [&] {
+        TextureTarget target(20, 10);
+        target.Clear(kBlack);
+        target.Draw(sprite);
+        return target.Read().getPixel(9, 5);
+    };
+    EXPECT_EQ(at9(), kRed);
+    image.SetSmooth(true);
+    const sf::Color mixed = at9();
+    EXPECT_GT(mixed.b, 20) << "filtered after SetSmooth(true)";
+    EXPECT_LT(mixed.r, 235) << "filtered after SetSmooth(true)";
+    image.SetSmooth(false);
+    EXPECT_EQ(at9(), kRed) << "nearest again after SetSmooth(false)";
+}
+
 TEST_F(SpritePixels, BatchKeepsThePixelsOfEachDraw)
 {
     Image image(2, 2, kRed);
@@ -264,8 +328,12 @@ TEST_F(SpritePixels, BatchKeepsThePixelsOfEachDraw)
     const sf::Image shot = target.Read();
     EXPECT_EQ(shot.getPixel(1, 1), kRed);
     EXPECT_EQ(shot.getPixel(17, 1), kBlue);
-    EXPECT_EQ(shot.getPixel(1, 17), kBlue);
-    EXPECT_EQ(shot.getPixel(6, 22), kGreen);
+    // Smoothed, the image's outer half texel fades toward its transparent
+    // border: only the colour's strength changes there.
+    const auto faded = [](sf::Color c) { return sf::Color(c.r > 100 ? 255 : c.r, c.g > 100 ? 255 : c.g,
+                                                          c.b > 100 ? 255 : c.b); };
+    EXPECT_EQ(faded(shot.getPixel(1, 17)), kBlue);
+    EXPECT_EQ(faded(shot.getPixel(6, 22)), kGreen);
     EXPECT_EQ(shot.getPixel(6, 6), kRed);
 }
 

@@ -3,6 +3,7 @@
 #include "gfx/render_target.hpp"
 #include "gfx/string.hpp"
 #include "texture_target.hpp"
+#include "support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -63,14 +64,7 @@ sf::Image DrawAlone(const String& s, unsigned int w = 256, unsigned int h = 128)
     return target.Read();
 }
 
-class StringTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!HasDisplay())
-            GTEST_SKIP() << "no display";
-    }
-};
+using StringTest = kiv::test::DisplayTest;
 
 TEST(StringDefaults, NeedNoDisplay)
 {
@@ -78,7 +72,7 @@ TEST(StringDefaults, NeedNoDisplay)
     EXPECT_EQ(s.GetSize(), 30.f);
     EXPECT_EQ(s.GetStyle(), String::Regular);
     EXPECT_TRUE(s.GetText().IsEmpty());
-    EXPECT_EQ(&s.GetFont(), &Font::GetDefaultFont());
+    EXPECT_EQ(s.GetFont()->GetFace(), Font::GetDefaultFont().GetFace());
     const String t(UnicodeText("x"));
     EXPECT_EQ(t.GetSize(), 30.f);
     EXPECT_EQ(t.GetText().ToUtf8(), "x");
@@ -347,7 +341,7 @@ TEST_F(StringTest, PendingGlyphsSurviveTheirPageGrowing)
     a.SetPosition(10, 0);
     const sf::Image reference = DrawAlone(a, 256, 160);
 
-    const sf::Texture& page = *Font::GetDefaultFont().GetTexture(size);
+    const sf::Texture& page = *Font::GetDefaultFont().GetFace()->GetTexture(size);
     TextureTarget target(256, 160);
     target.Draw(a);  // pending, refers to the page in pixels
     const sf::Vector2u before = page.getSize();

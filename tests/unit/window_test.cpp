@@ -1,5 +1,6 @@
 #include "gfx/display.hpp"
 #include "gfx/render_window.hpp"
+#include "support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +8,7 @@ namespace {
 
 using namespace kiv::gfx;
 
-class WindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!HasDisplay())
-            GTEST_SKIP() << "no display";
-    }
-};
+using WindowTest = kiv::test::DisplayTest;
 
 TEST_F(WindowTest, SizesAreClampedToWhatTheScreenHolds)
 {

@@ -1,6 +1,7 @@
 -- Example program for the host: text, shapes and a sprite, driven by the
 -- keyboard and the mouse. Arrow keys move the sprite, a click drops a ball,
--- Space changes the text style, Escape or closing the window ends it.
+-- Space changes the text style with a blip, Escape or closing the window
+-- ends it.
 -- KIV_FRAMES=N makes it stop by itself after N frames.
 
 local WIDTH, HEIGHT = 640, 480
@@ -41,7 +42,7 @@ title:SetPosition(20, 16)
 title:SetColor(sf.Color(255, 230, 120))
 
 local help = sf.String(sf.Unicode.Text(
-  "Arrows: move the ring    Click: drop a ball\nSpace: change style      Escape: quit"), font, 16)
+  "Arrows: move the ring    Click: drop a ball\nSpace: change style (and blip)    Escape: quit"), font, 16)
 help:SetPosition(20, 60)
 
 local status = sf.String(sf.Unicode.Text(""), font, 18)
@@ -64,6 +65,29 @@ local panel = sf.Shape.Rectangle(sf.Vector2f(10, 100), sf.Vector2f(WIDTH - 10, H
 local cursor = sf.Shape.Circle(sf.Vector2f(0, 0), 8, rgba(255, 255, 255, 120), 2, sf.Color(255, 255, 255))
 local diagonal = sf.Shape.Line(sf.Vector2f(30, HEIGHT - 60), sf.Vector2f(WIDTH - 30, 120), 3,
   rgba(120, 255, 160, 160), 0, sf.Color(0, 0, 0))
+
+-- A short blip made from samples: a falling tone that fades out. One
+-- buffer, a new sound each time; the host lends each a voice while it plays.
+local RATE = 22050
+local blip = sf.SoundBuffer()
+do
+  local bytes, count, phase = {}, math.floor(0.12 * RATE), 0
+  for i = 0, count - 1 do
+    local t = i / count
+    phase = phase + 2 * math.pi * (880 - 440 * t) / RATE
+    local v = math.floor(9000 * (1 - t) * math.sin(phase))
+    if v < 0 then v = v + 65536 end
+    bytes[#bytes + 1] = string.char(v % 256, math.floor(v / 256))
+  end
+  blip:LoadFromSamples(table.concat(bytes), count, 1, RATE)
+end
+local sounds = {}
+local function play_blip(pitch)
+  local sound = sf.Sound(blip, false, pitch, 60)
+  sound:Play()
+  table.insert(sounds, sound)
+  if #sounds > 8 then table.remove(sounds, 1) end
+end
 
 local balls = {}
 local function drop_ball(x, y)
@@ -92,6 +116,7 @@ while window:IsOpened() do
       elseif code == sf.Key.Space then
         style_index = style_index % #styles + 1
         greeting:SetStyle(styles[style_index])
+        play_blip(1 + (style_index - 1) / 4)
       end
     elseif event.Type == sf.Event.MouseButtonPressed then
       drop_ball(event.MouseButton.X, event.MouseButton.Y)

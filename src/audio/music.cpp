@@ -1,0 +1,213 @@
+#include "music.hpp"
+
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/Audio/Music.hpp>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace kiv::audio {
+
+namespace {
+
+float Duration(const sf::InputSoundFile& file)
+{
+    return file.getDuration().asSeconds();
+}
+
+} // namespace
+
+Music::Music() = default;
+
+Music::Music(std::size_t) {}
+
+Music::~Music()
+{
+    Stop();
+}
+
+void Music::Opened(const std::string& path, std::shared_ptr<const std::string> data, float duration,
+                   unsigned int channels, unsigned int rate)
+{
+    Stop();
+    path_ = path;
+    data_ = std::move(data);
+    duration_ = duration;
+    channels_ = channels;
+    rate_ = rate;
+    offset_ = 0.f;
+}
+
+bool Music::OpenFromFile(const std::string& path)
+{
+    sf::InputSoundFile file;
+    if (!file.openFromFile(path))
+        return false;
+    Opened(path, nullptr, Duration(file), file.getChannelCount(), file.getSampleRate());
+    return true;
+}
+
+bool Music::OpenFromMemory(const char* data, std::size_t size)
+{
+    if (!data || size == 0) {
+        std::cerr << "Failed to open music from memory, no data provided" << std::endl;
+        return false;
+    }
+    auto bytes = std::make_shared<const std::string>(data, size);
+    sf::InputSoundFile file;
+    if (!file.openFromMemory(bytes->data(), bytes->size()))
+        return false;
+    Opened(std::string(), std::move(bytes), Duration(file), file.getChannelCount(), file.getSampleRate());
+    return true;
+}
+
+bool Music::OpenFromMemory(const char* data, std::size_t size, std::size_t dataLength)
+{
+    if (data && size > dataLength)
+        throw std::out_of_range("OpenFromMemory: size " + std::to_string(size) +
+                                " is larger than the data (" + std::to_string(dataLength) + " bytes)");
+    return OpenFromMemory(data, size);
+}
+
+void Music::SourceLost()
+{
+    stream_.reset();
+}
+
+bool Music::StreamEnded() const
+{
+    return stream_ && stream_->getStatus() == sf::SoundSource::Stopped;
+}
+
+void Music::Refresh() const
+{
+    if (StreamEnded()) {
+        Device::Get().ReleaseStream(const_cast<Music*>(this));
+        stream_.reset();
+    }
+}
+
+void Music::Play()
+{
+    Refresh();
+    if (stream_) {
+        // Goes on when paused; starts again from the beginning when playing.
+        stream_->play();
+        return;
+    }
+    if (channels_ == 0)
+        return;
+    Device& device = Device::Get();
+    if (!device.AcquireStream(this))
+        return;
+    auto stream = std::make_unique<sf::Music>();
+    const bool open = data_ ? stream->openFromMemory(data_->data(), data_->size()) : stream->openFromFile(path_);
+    if (!open) {
+        device.ReleaseStream(this);
+        return;
+    }
+    settings_.ApplyTo(*stream);
+    stream->setLoop(settings_.loop);
+    stream->play();
+    if (offset_ > 0.f && offset_ < duration_)
+        stream->setPlayingOffset(sf::seconds(offset_));
+    offset_ = 0.f;
+    stream_ = std::move(stream);
+}
+
+void Music::Pause()
+{
+    Refresh();
+    if (stream_)
+        stream_->pause();
+}
+
+void Music::Stop()
+{
+    if (stream_) {
+        stream_.reset();
+        Device::Get().ReleaseStream(this);
+    }
+    offset_ = 0.f;
+}
+
+Music::Status Music::GetStatus() const
+{
+    Refresh();
+    if (!stream_)
+        return Stopped;
+    return stream_->getStatus() == sf::SoundSource::Paused ? Paused : Playing;
+}
+
+void Music::SetPlayingOffset(float seconds)
+{
+    if (!(seconds >= 0.f) || !(seconds < duration_))
+        return;
+    Refresh();
+    if (stream_)
+        stream_->setPlayingOffset(sf::seconds(seconds));
+    else
+        offset_ = seconds;
+}
+
+float Music::GetPlayingOffset() const
+{
+    Refresh();
+    return stream_ ? stream_->getPlayingOffset().asSeconds() : 0.f;
+}
+
+void Music::SetLoop(bool loop)
+{
+    settings_.loop = loop;
+    if (stream_)
+        stream_->setLoop(loop);
+}
+
+void Music::SetPitch(float pitch)
+{
+    settings_.SetPitch(pitch);
+    if (stream_)
+        stream_->setPitch(settings_.pitch);
+}
+
+void Music::SetVolume(float volume)
+{
+    settings_.SetVolume(volume);
+    if (stream_)
+        stream_->setVolume(settings_.volume);
+}
+
+void Music::SetPosition(float x, float y, float z)
+{
+    SetPosition(sf::Vector3f(x, y, z));
+}
+
+void Music::SetPosition(const sf::Vector3f& position)
+{
+    settings_.SetPosition(position);
+    if (stream_)
+        stream_->setPosition(settings_.position);
+}
+
+void Music::SetRelativeToListener(bool relative)
+{
+    settings_.relative = relative;
+    if (stream_)
+        stream_->setRelativeToListener(relative);
+}
+
+void Music::SetMinDistance(float distance)
+{
+    settings_.SetMinDistance(distance);
+    if (stream_)
+        stream_->setMinDistance(settings_.min_distance);
+}
+
+void Music::SetAttenuation(float attenuation)
+{
+    settings_.SetAttenuation(attenuation);
+    if (stream_)
+        stream_->setAttenuation(settings_.attenuation);
+}
+
+} // namespace kiv::audio

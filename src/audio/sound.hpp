@@ -1,0 +1,77 @@
+#pragma once
+
+#include "device.hpp"
+#include "settings.hpp"
+#include "sound_buffer.hpp"
+
+#include <memory>
+
+namespace kiv::audio {
+
+// A sound: a buffer and the settings to play it with. It holds an OpenAL
+// source (a voice of the Device) only while it is playing; see Device for
+// the rule when every source is busy. The sound shares its buffer's state,
+// so the samples stay alive while the sound can play them.
+class Sound : private Device::Client {
+public:
+    enum Status { Stopped = 0, Paused = 1, Playing = 2 };
+
+    Sound();
+    explicit Sound(const SoundBuffer& buffer, bool loop = false, float pitch = 1.f, float volume = 100.f,
+                   const sf::Vector3f& position = sf::Vector3f(0.f, 0.f, 0.f));
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+    // A sound that is destroyed stops.
+    ~Sound();
+
+    // From the start, or from where it was paused. Playing a sound that is
+    // playing starts it again. Nothing without a buffer or a device.
+    void Play();
+    // Keeps the offset and gives the source back. Nothing unless playing.
+    void Pause();
+    void Stop();
+
+    // Stops the sound first, as in 1.x.
+    void SetBuffer(const SoundBuffer& buffer);
+    void SetLoop(bool loop);
+    void SetPitch(float pitch);
+    // 0 to 100.
+    void SetVolume(float volume);
+    void SetPosition(float x, float y, float z);
+    void SetPosition(const sf::Vector3f& position);
+    void SetRelativeToListener(bool relative);
+    void SetMinDistance(float distance);
+    void SetAttenuation(float attenuation);
+    // Seconds. Out of [0, duration) it is ignored (OpenAL refuses it). On a
+    // stopped sound it applies to the next Play.
+    void SetPlayingOffset(float seconds);
+
+    // The buffer, null without one; valid however long it is held.
+    std::shared_ptr<const SoundBuffer> GetBuffer() const { return buffer_; }
+    bool GetLoop() const { return settings_.loop; }
+    float GetPitch() const { return settings_.pitch; }
+    float GetVolume() const { return settings_.volume; }
+    sf::Vector3f GetPosition() const { return settings_.position; }
+    bool IsRelativeToListener() const { return settings_.relative; }
+    float GetMinDistance() const { return settings_.min_distance; }
+    float GetAttenuation() const { return settings_.attenuation; }
+    Status GetStatus() const;
+    // Seconds; 0 when stopped.
+    float GetPlayingOffset() const;
+
+private:
+    void SourceLost() override;
+    // Gives the voice back if it ended by itself.
+    void Refresh() const;
+    // Seconds left to play from the voice's offset; infinite when looping.
+    double Remaining() const;
+
+    std::shared_ptr<const SoundBuffer> buffer_;
+    SourceSettings settings_;
+    mutable Device::Voice* voice_ = nullptr;
+    mutable Status status_ = Stopped;
+    // Where a paused sound goes on, or where a stopped one starts next.
+    mutable float offset_ = 0.f;
+};
+
+} // namespace kiv::audio

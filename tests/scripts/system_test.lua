@@ -1,0 +1,86 @@
+-- sf.Vector3f, sf.Clock and sf.Sleep.
+local t = require "helper"
+local NO_MATCH = t.NO_MATCH
+
+local function expect_vector(v, x, y, z, what)
+  t.expect_eq(v.x, x, what .. ".x")
+  t.expect_eq(v.y, y, what .. ".y")
+  t.expect_eq(v.z, z, what .. ".z")
+end
+
+-- Forms, fields and operators, as sf.Vector2f has them.
+expect_vector(sf.Vector3f(), 0, 0, 0, "Vector3f()")
+local a, b = sf.Vector3f(1, 2, 3), sf.Vector3f(4, -5, 6.5)
+for _, c in ipairs {
+  {"a + b", a + b, 5, -3, 9.5},
+  {"a - b", a - b, -3, 7, -3.5},
+  {"a * 2", a * 2, 2, 4, 6},
+  {"a / 2", a / 2, 0.5, 1, 1.5},
+  {"b:Invert()", b:Invert(), -4, 5, -6.5},
+} do
+  expect_vector(c[2], c[3], c[4], c[5], c[1])
+end
+expect_vector(a, 1, 2, 3, "a unchanged")
+expect_vector(b, 4, -5, 6.5, "b unchanged")
+t.expect_eq(a == sf.Vector3f(1, 2, 3), true, "equal")
+t.expect_eq(a == sf.Vector3f(1, 2, 4), false, "z differs")
+t.expect_eq(a ~= b, true, "~=")
+t.expect_eq(a == 5, false, "vector == number")
+local nan = sf.Vector3f(0 / 0, 0, 0)
+t.expect_eq(nan == nan, true, "the same object")
+t.expect_eq(nan == sf.Vector3f(0 / 0, 0, 0), false, "NaN is never equal")
+a.z = 0.1
+t.expect_true(a.z ~= 0.1, "z is single precision")
+a.z = 3
+local alias = a
+alias.x = 7
+t.expect_eq(a.x, 7, "assignment shares the object")
+for _, c in ipairs {
+  {"two numbers", function() return sf.Vector3f(1, 2) end},
+  {"string field", function() return sf.Vector3f("1", 2, 3) end},
+  {"number * vector", function() return 2 * b end},
+  {"vector * vector", function() return b * b end},
+  {"vector + Vector2f", function() return b + sf.Vector2f(1, 2) end},
+  {"dot form", function() return b.Invert() end},
+} do
+  t.expect_error(c[2], NO_MATCH, c[1])
+end
+t.expect_error(function() return -b end, nil, "unary minus is not declared")
+-- A sound's position is a new value; a listener's too.
+local s = sf.Sound()
+s:SetPosition(sf.Vector3f(1, 2, 3))
+local p = s:GetPosition()
+p.x = 100
+expect_vector(s:GetPosition(), 1, 2, 3, "GetPosition is a copy")
+
+-- Clock and Sleep: one-sided bounds only.
+local clock = sf.Clock()
+local start = clock:GetElapsedTime()
+t.expect_true(start >= 0, "elapsed time starts at or above 0")
+sf.Sleep(0.05)
+local slept = clock:GetElapsedTime()
+t.expect_true(slept >= 0.05 - 1e-3, "Sleep(0.05) takes at least 0.05 s, took " .. slept)
+clock:Reset()
+t.expect_true(clock:GetElapsedTime() < slept, "Reset starts again")
+-- Negative and NaN durations return at once: a second clock shows less
+-- than a long sleep would have taken.
+local quick = sf.Clock()
+sf.Sleep(-1000)
+sf.Sleep(0 / 0)
+sf.Sleep(-1 / 0)
+sf.Sleep(0)
+t.expect_true(quick:GetElapsedTime() < 100, "negative and NaN sleeps return")
+-- The clock measures wall time, not CPU time.
+local wall = sf.Clock()
+local cpu = os.clock()
+sf.Sleep(0.1)
+t.expect_true(wall:GetElapsedTime() >= 0.1 - 1e-3, "wall time passes during Sleep")
+t.expect_true(os.clock() - cpu < 0.1, "Sleep does not spin")
+for _, c in ipairs {
+  {"Sleep without argument", function() sf.Sleep() end},
+  {"Sleep with a string", function() sf.Sleep("1") end},
+  {"Clock with an argument", function() return sf.Clock(1) end},
+  {"GetElapsedTime dot form", function() return clock.GetElapsedTime() end},
+} do
+  t.expect_error(c[2], NO_MATCH, c[1])
+end
