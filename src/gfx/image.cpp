@@ -2,10 +2,10 @@
 
 #include "batch.hpp"
 #include "display.hpp"
+#include "image_decoder.hpp"
 #include "memory.hpp"
 #include "render_window.hpp"
 
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/OpenGL.hpp>
 #include <SFML/Window/GlResource.hpp>
@@ -251,24 +251,60 @@ bool Image::LoadFromPixels(unsigned int width, unsigned int height, const unsign
 
 namespace {
 
-// Takes over what 2.5 decoded.
-bool Adopt(const sf::Image& decoded, Image& image)
+// Files are read whole. An image of the maximum size needs at most 8 bytes
+// a pixel in any format read (a 16-bit RGBA PSD), plus its headers.
+std::size_t FileLimit()
 {
-    const sf::Vector2u size = decoded.getSize();
-    return image.LoadFromPixels(size.x, size.y, decoded.getPixelsPtr());
+    const std::size_t side = Image::MaximumSize();
+    return side * side * 8 + (std::size_t(1) << 20);
 }
 
 } // namespace
 
+// 2.5 handed every file to its bundled stb_image, which could assert, loop
+// or allocate gigabytes on a corrupt file; the decoders here check each
+// file's header first and fail cleanly (image_decoder.hpp).
+bool Image::Decode(const unsigned char* data, std::size_t size, std::string& reason)
+{
+    ImageHeader header;
+    if (!ReadImageHeader(data, size, MaximumSize(), header, reason))
+        return false;
+    const std::size_t count = std::size_t(header.width) * header.height;
+    std::shared_ptr<Pixels> pixels;
+    try {
+        pixels = std::make_shared<Pixels>(count);
+        ReportAllocation(count * sizeof(sf::Color));
+    } catch (const std::bad_alloc&) {
+        reason = "not enough memory for " + std::to_string(header.width) + "x" +
+                 std::to_string(header.height) + " pixels";
+        return false;
+    }
+    if (!DecodeImage(data, size, header, reinterpret_cast<unsigned char*>(Data(*pixels)), reason))
+        return false;
+    State& s = *state_;
+    BeforeChange();
+    // Pixel views keep reading through a reload of the same size.
+    if (s.pixels->size() == count)
+        std::memcpy(Data(*s.pixels), pixels->data(), count * sizeof(sf::Color));
+    else
+        s.pixels = std::move(pixels);
+    s.width = header.width;
+    s.height = header.height;
+    MarkAllDirty();
+    return true;
+}
+
 bool Image::LoadFromFile(const std::string& path)
 {
-    sf::Image decoded;
-    // 2.5 reports the reason on standard error.
-    if (!decoded.loadFromFile(path)) {
+    std::vector<unsigned char> bytes;
+    std::string reason;
+    if (!ReadImageFile(path, FileLimit(), bytes, reason) ||
+        !Decode(bytes.data(), bytes.size(), reason)) {
+        std::cerr << "Failed to load image \"" << path << "\". Reason: " << reason << std::endl;
         Reset();
         return false;
     }
-    return Adopt(decoded, *this);
+    return true;
 }
 
 bool Image::LoadFromMemory(const char* data, std::size_t size)
@@ -277,12 +313,13 @@ bool Image::LoadFromMemory(const char* data, std::size_t size)
         std::cerr << "Failed to load image from memory, no data provided" << std::endl;
         return false;
     }
-    sf::Image decoded;
-    if (!decoded.loadFromMemory(data, size)) {
+    std::string reason;
+    if (!Decode(reinterpret_cast<const unsigned char*>(data), size, reason)) {
+        std::cerr << "Failed to load image from memory. Reason: " << reason << std::endl;
         Reset();
         return false;
     }
-    return Adopt(decoded, *this);
+    return true;
 }
 
 bool Image::LoadFromMemory(const char* data, unsigned int size, std::size_t dataLength)

@@ -40,8 +40,9 @@ public:
     // A new handle on the same state.
     std::shared_ptr<Image> Share() const;
 
-    // Decodes a file (any format 2.5 reads). On failure: a message on
-    // standard error, the image emptied, false.
+    // Decodes a file (bmp, png, tga, jpg, gif, psd, hdr, pic, recognised by
+    // content). On failure: a message on standard error, the image emptied,
+    // false.
     bool LoadFromFile(const std::string& path);
     // The same from size bytes at data. Null data or size 0: a message and
     // false, the image untouched.
@@ -116,6 +117,9 @@ private:
     bool Allocate(unsigned int width, unsigned int height);
     // Rows [top, bottom) changed, within the current height.
     void MarkDirty(unsigned int top, unsigned int bottom) const;
+    // Decodes an image file held in memory into this image; the reason
+    // and false when it is refused or corrupt, the image untouched.
+    bool Decode(const unsigned char* data, std::size_t size, std::string& reason);
     // The whole image changed (a new size or new content).
     void MarkAllDirty() const;
 

@@ -65,6 +65,17 @@ for _, case in ipairs({
       t.expect_eq(image:LoadFromPixels(100, 10, nil), true)
       image:Copy(sf.Image(100, 10, sf.Color(0, 0, 255)), 0, 0, sf.IntRect(0, 0, 0, 0), false)
     end },
+  { "LoadFromMemory", function(image)
+      -- Uncompressed 24-bit TGA files of one colour, rows top first.
+      local function tga(w, h, r, g, b)
+        return string.char(0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, w % 256, math.floor(w / 256),
+                           h % 256, math.floor(h / 256), 24, 0x20) .. string.char(b, g, r):rep(w * h)
+      end
+      local tall, wide = tga(10, 100, 0, 255, 0), tga(100, 10, 0, 0, 255)
+      t.expect_eq(image:LoadFromMemory(tall, #tall), true)
+      image:SetPixel(5, 50, sf.Color(255, 0, 0))
+      t.expect_eq(image:LoadFromMemory(wide, #wide), true)
+    end },
   { "CopyScreen", function(image)
       window:Clear(sf.Color(0, 0, 255))
       t.expect_eq(image:CopyScreen(window, sf.IntRect(0, 0, 10, 100)), true)
