@@ -766,9 +766,29 @@ sf.Unicode.Text = {}
 ---@return string
 function sf.Unicode.Text:str() end
 
----Cannot be constructed: the one font is the built-in default (Liberation Sans, with the metrics of Arial).
+---A font face: the built-in default or one loaded from a file. Every character the font has is drawn; a charset argument is not used.
 ---@class sf.Font
+---@overload fun(): sf.Font
 sf.Font = {}
+
+---loads a font file measured at 30 pixels, or at size pixels (1 to 65535); false (and the font as it was) on failure; charset is not used
+---@param path string
+---@return boolean
+---@overload fun(self: sf.Font, path: string, size: integer): boolean
+---@overload fun(self: sf.Font, path: string, size: integer, charset: sf.Unicode.Text): boolean
+function sf.Font:LoadFromFile(path) end
+
+---the same from bytes in a string (copied), e.g. f:LoadFromMemory(s, #s)
+---@param data string
+---@param size integer
+---@return boolean
+---@overload fun(self: sf.Font, data: string, size: integer, charsize: integer): boolean
+---@overload fun(self: sf.Font, data: string, size: integer, charsize: integer, charset: sf.Unicode.Text): boolean
+function sf.Font:LoadFromMemory(data, size) end
+
+---the character size the font is measured at (0 when empty)
+---@return number
+function sf.Font:GetCharacterSize() end
 
 ---the built-in font, which lives as long as the program
 ---@return sf.Font
