@@ -1,6 +1,7 @@
 // Runs one Lua test file in a state built exactly as the host builds it.
 #include "bindings/bindings.hpp"
 #include "lua_state.hpp"
+#include "native_memory.hpp"
 #include "registrations.hpp"
 
 #include <lua.hpp>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
         return 1;
     }
     kiv::register_all(lua.state);
+    kiv::pace_collector_with_native_memory(lua.state);
     // require "registrations" gives the listing of what register_all made;
     // no global is added.
     lua_getglobal(lua.state, "package");

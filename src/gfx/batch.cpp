@@ -61,6 +61,9 @@ sf::Vertex* Batch::Append(const std::shared_ptr<const sf::Texture>& texture, Ble
 {
     if (!target_)
         return nullptr;
+    if (!runs_.empty() && (vertices_.size() + count > MaxPendingVertices ||
+                           runs_.size() >= MaxPendingRuns || views_.size() >= MaxPendingRuns))
+        Flush();
     mode = Normalized(mode);
     if (!view_recorded_) {
         views_.push_back(view_);

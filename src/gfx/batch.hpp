@@ -32,7 +32,10 @@ public:
     void SetView(const sf::View& view);
 
     // Room for count vertices (whole triangles) drawn with the given texture
-    // (null: untextured) and blend mode; null when there is no target.
+    // (null: untextured) and blend mode; null when there is no target. What
+    // is pending is drawn first when it already holds a frame's worth
+    // (MaxPendingVertices or MaxPendingRuns), so a target that is drawn to
+    // but never cleared, displayed or captured keeps bounded memory.
     sf::Vertex* Append(const std::shared_ptr<const sf::Texture>& texture, Blend::Mode mode,
                        std::size_t count);
 
@@ -52,6 +55,13 @@ public:
 
     // Number of 2.5 draw calls made so far.
     std::size_t DrawCalls() const { return draw_calls_; }
+
+    // A frame's worth: 2^18 vertices are about 43,000 sprites or 5 MiB of
+    // vertices, more than a frame of a 2D program draws (and 1.x drew each
+    // object at once, so drawing early is never visible). The run limit
+    // bounds many small draws that alternate textures, blend modes or views.
+    static constexpr std::size_t MaxPendingVertices = std::size_t(1) << 18;
+    static constexpr std::size_t MaxPendingRuns = std::size_t(1) << 14;
 
 private:
     struct Run {

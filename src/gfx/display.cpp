@@ -24,7 +24,22 @@ namespace {
     return display;
 }
 
+DisplayLostHandler display_lost = nullptr;
+
+int OnIOError(::Display*)
+{
+    if (display_lost)
+        display_lost();
+    std::_Exit(1);
+}
+
 } // namespace
+
+void SetDisplayLostHandler(DisplayLostHandler handler)
+{
+    display_lost = handler;
+    XSetIOErrorHandler(handler ? &OnIOError : nullptr);
+}
 
 bool HasDisplay() { return Connection() != nullptr; }
 

@@ -15,4 +15,14 @@ void RequireDisplay();
 // The current size of the default screen in pixels; (0, 0) without a display.
 sf::Vector2u ScreenSize();
 
+// When the connection to the X server breaks (the server ends or is killed),
+// Xlib prints its own message on standard error and exits with code 1, and
+// returning from its handler changes nothing. With a handler set, Xlib calls
+// it instead, from inside whatever X call noticed the loss, with the process
+// in the middle of a graphics operation: it must not return, and must not
+// use the display, GL or any gfx object. If it returns, the process exits
+// with code 1 as Xlib would. Null restores Xlib's behaviour.
+using DisplayLostHandler = void (*)();
+void SetDisplayLostHandler(DisplayLostHandler handler);
+
 } // namespace kiv::gfx

@@ -2,6 +2,7 @@
 
 #include "batch.hpp"
 #include "display.hpp"
+#include "memory.hpp"
 #include "render_window.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -84,6 +85,14 @@ Area ClampArea(const IntRect& rect, unsigned int width, unsigned int height)
                 std::min<std::int64_t>(rect.Right, width), std::min<std::int64_t>(rect.Bottom, height)};
 }
 
+// What a construction form or a capture raises when a size that is accepted
+// cannot be allocated: unlike Create, they have no result to say so.
+[[noreturn]] void OutOfMemory(unsigned int width, unsigned int height)
+{
+    throw std::runtime_error("not enough memory for an image of " + std::to_string(width) + "x" +
+                             std::to_string(height) + " pixels");
+}
+
 } // namespace
 
 unsigned int Image::MaximumSize()
@@ -111,9 +120,10 @@ Image& Image::operator=(const Image& other)
     const State& from = *other.state_;
     State& to = *state_;
     BeforeChange();
-    if (to.pixels->size() != from.pixels->size())
+    if (to.pixels->size() != from.pixels->size()) {
         to.pixels = std::make_shared<Pixels>(*from.pixels);
-    else
+        ReportAllocation(to.pixels->size() * sizeof(sf::Color));
+    } else
         *to.pixels = *from.pixels;
     to.width = from.width;
     to.height = from.height;
@@ -124,14 +134,21 @@ Image& Image::operator=(const Image& other)
     return *this;
 }
 
+bool Image::SizeAccepted(unsigned int width, unsigned int height)
+{
+    return width > 0 && height > 0 && width <= MaximumSize() && height <= MaximumSize();
+}
+
 Image::Image(unsigned int width, unsigned int height, const sf::Color& color) : Image()
 {
-    Create(width, height, color);
+    if (!Create(width, height, color) && SizeAccepted(width, height))
+        OutOfMemory(width, height);
 }
 
 Image::Image(unsigned int width, unsigned int height, const unsigned char* pixels) : Image()
 {
-    LoadFromPixels(width, height, pixels);
+    if (!LoadFromPixels(width, height, pixels) && SizeAccepted(width, height))
+        OutOfMemory(width, height);
 }
 
 Image::~Image() = default;
@@ -200,6 +217,7 @@ bool Image::Allocate(unsigned int width, unsigned int height)
     if (s.pixels->size() != count) {
         try {
             s.pixels = std::make_shared<Pixels>(count);
+            ReportAllocation(count * sizeof(sf::Color));
         } catch (const std::bad_alloc&) {
             std::cerr << "Failed to create image, not enough memory for " << width << "x" << height
                       << " pixels" << std::endl;
@@ -352,8 +370,10 @@ Image Image::FromFramebuffer(sf::RenderWindow& window, const IntRect& area)
     }
     const unsigned int width = static_cast<unsigned int>(right - left);
     const unsigned int height = static_cast<unsigned int>(bottom - top);
-    if (!window.setActive(true) || !image.Allocate(width, height))
+    if (!window.setActive(true))
         return Image();
+    if (!image.Allocate(width, height))
+        OutOfMemory(width, height);
 
     // GL counts rows from the bottom: read the rows under the area and turn
     // them over. 1.x read the area from the bottom and kept it upside down.
@@ -450,6 +470,7 @@ std::shared_ptr<const sf::Texture> Image::GetTexture() const
             s.texture.reset();
             return nullptr;
         }
+        ReportAllocation(std::size_t(s.width) * s.height * 4);
         texture.setSmooth(s.smooth);
         TextureBorder::MakeTransparent(texture);
         MarkAllDirty();

@@ -29,9 +29,11 @@ public:
     Image();
     Image(const Image& other);
     Image& operator=(const Image& other);
-    // Filled with color; empty when the size is refused (see Create).
+    // Filled with color; empty when the size is refused (see Create). Throws
+    // std::runtime_error when an accepted size cannot be allocated.
     Image(unsigned int width, unsigned int height, const sf::Color& color = sf::Color(0, 0, 0, 255));
-    // From RGBA bytes, or white when pixels is null (see LoadFromPixels).
+    // From RGBA bytes, or white when pixels is null (see LoadFromPixels);
+    // throws as above.
     Image(unsigned int width, unsigned int height, const unsigned char* pixels);
     ~Image();
 
@@ -50,7 +52,8 @@ public:
     // RGBA bytes, width * height * 4 of them; null makes a white image.
     bool LoadFromPixels(unsigned int width, unsigned int height, const unsigned char* pixels);
     // Fails (false, image emptied) when a side is 0 or above the maximum
-    // texture size; nothing is allocated then.
+    // texture size, nothing allocated then, or when there is not enough
+    // memory for the pixels.
     bool Create(unsigned int width, unsigned int height, const sf::Color& color);
 
     // Every pixel equal to key in all four components gets that alpha.
@@ -91,11 +94,14 @@ public:
 
     // Reads area of the back buffer of window, whose GL context must hold
     // the finished picture (the whole window when area has no width or no
-    // height, else clamped to it). Empty on failure.
+    // height, else clamped to it). Empty on failure; throws
+    // std::runtime_error when there is not enough memory for the pixels.
     static Image FromFramebuffer(sf::RenderWindow& window, const IntRect& area);
 
     // The largest side an image may have: the maximum texture size.
     static unsigned int MaximumSize();
+    // Whether Create takes the size: no side 0 or above MaximumSize.
+    static bool SizeAccepted(unsigned int width, unsigned int height);
 
 private:
     struct State;

@@ -1,10 +1,13 @@
 #include "string.hpp"
 
 #include "display.hpp"
+#include "memory.hpp"
 #include "render_target.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace kiv::gfx {
 
@@ -61,18 +64,26 @@ void AddQuad(std::vector<sf::Vertex>& out, float x, float baseline, float left, 
     out.push_back(bottomRight);
 }
 
+const UnicodeText& Checked(const UnicodeText& text)
+{
+    if (text.GetLength() > String::MaxLength)
+        throw std::length_error("a string takes at most " + std::to_string(String::MaxLength) +
+                                " characters, not " + std::to_string(text.GetLength()));
+    return text;
+}
+
 } // namespace
 
 String::String() : font_(Font::GetDefaultFont().Share()), size_(30.f) {}
 
 String::String(const UnicodeText& text, const Font& font, float size)
-    : text_(text), font_(font.Share()), size_(size)
+    : text_(Checked(text)), font_(font.Share()), size_(size)
 {
 }
 
 void String::SetText(const UnicodeText& text)
 {
-    if (text.GetCodePoints() == text_.GetCodePoints())
+    if (Checked(text).GetCodePoints() == text_.GetCodePoints())
         return;
     text_ = text;
     Invalidate();
@@ -242,6 +253,8 @@ const String::Layout& String::GetLayout() const
     if (underlined)
         layout.height = std::max(layout.height, barBottom);
     layout.vertices.insert(layout.vertices.end(), bars.begin(), bars.end());
+    ReportAllocation(layout.vertices.capacity() * sizeof(sf::Vertex) +
+                     layout.positions.capacity() * sizeof(sf::Vector2f));
     layout.valid = true;
     layout_ = std::move(layout);
     return layout_;

@@ -9,6 +9,7 @@
 #include <SFML/Graphics/Vertex.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,14 @@ public:
         Italic = 1 << 1,
         Underlined = 1 << 2,
     };
+
+    // The longest text a string takes, in code points. A laid-out character
+    // costs 128 bytes and more (six vertices, five times as many when bold,
+    // and its position), so 1.x ran out of memory on texts of some millions
+    // of characters and the process was killed; 2^18 characters is more
+    // than many screens full. Longer texts are refused: the constructor and
+    // SetText throw std::length_error, and SetText keeps the old text.
+    static constexpr std::size_t MaxLength = std::size_t(1) << 18;
 
     String();
     explicit String(const UnicodeText& text, const Font& font = Font::GetDefaultFont(),

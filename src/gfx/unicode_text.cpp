@@ -1,5 +1,7 @@
 #include "unicode_text.hpp"
 
+#include "memory.hpp"
+
 namespace kiv::gfx {
 
 namespace {
@@ -76,6 +78,7 @@ void Encode(char32_t c, std::string& out)
 UnicodeText::UnicodeText(const std::string& utf8)
 {
     text_.reserve(utf8.size());
+    ReportAllocation(text_.capacity() * sizeof(char32_t));
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t c;

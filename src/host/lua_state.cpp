@@ -1,5 +1,7 @@
 #include "lua_state.hpp"
 
+#include "native_memory.hpp"
+
 #include <lua.hpp>
 #include <luabind/open.hpp>
 
@@ -126,6 +128,7 @@ void Lua::close()
 {
     if (!state)
         return;
+    stop_pacing_collector(state);
     lua_close(state);
     is_main_thread = false;
     state = nullptr;

@@ -111,4 +111,31 @@ TEST_F(RenderTargetTest, ReturningToTheLastViewKeepsTheRun)
     EXPECT_EQ(target.DrawCalls() - before, 1u);
 }
 
+// A target that is drawn to but never cleared, displayed or captured draws
+// its batch once it holds a frame's worth, in order, so the batch stays
+// bounded and the picture is the same.
+TEST_F(RenderTargetTest, ABatchNeverFlushedIsDrawnOnceItHoldsAFramesWorth)
+{
+    TextureTarget target(64, 64);
+    target.Clear(sf::Color::Black);
+    Quad red(64, 64, sf::Color::Red);
+    Quad green(64, 64, sf::Color::Green);
+    const std::size_t draws = Batch::MaxPendingVertices / 6 + 1;
+    const std::size_t before = target.DrawCalls();
+    for (std::size_t i = 0; i < draws; ++i)
+        target.Draw(i + 1 < draws ? red : green);
+    EXPECT_EQ(target.DrawCalls() - before, 1u);
+    // Many runs that change texture each draw are bounded as well.
+    const std::size_t runs = target.DrawCalls();
+    for (std::size_t i = 0; i < Batch::MaxPendingRuns + 1; ++i) {
+        View view(FloatRect(0, 0, 64.f + static_cast<float>(i % 2), 64));
+        target.SetView(view);
+        target.Draw(red);
+    }
+    EXPECT_GE(target.DrawCalls() - runs, Batch::MaxPendingRuns);
+    target.SetView(View(FloatRect(0, 0, 64, 64)));
+    target.Draw(green);
+    EXPECT_EQ(target.Read().getPixel(32, 32), sf::Color::Green);
+}
+
 } // namespace

@@ -1,0 +1,50 @@
+-- The collector steps in proportion to the native memory objects take, so a
+-- script that keeps much Lua data and drops an image each frame frees the
+-- dropped images in step instead of when its Lua heap has doubled.
+local t = require("helper")
+
+local keep = {}
+for i = 1, 200000 do keep[i] = { i } end
+
+-- alive[image] stays only while the image does.
+local function drop_images(count)
+  local alive = setmetatable({}, { __mode = "k" })
+  for _ = 1, count do
+    alive[sf.Image(256, 256, sf.Color(1, 2, 3))] = true  -- 256 KiB of pixels
+  end
+  local n = 0
+  for _ in pairs(alive) do n = n + 1 end
+  return n
+end
+
+local cases = {
+  { "images dropped at once", function() end },
+  -- After a finalizer raised an error, Lua 5.1 leaves its threshold at
+  -- twice the heap; the native steps set it anew.
+  { "after a finalizer raised an error", function()
+      local p = newproxy(true)
+      getmetatable(p).__gc = function() error("finalizer error") end
+      p = nil
+      t.expect_true(not pcall(collectgarbage), "the finalizer's error reaches the collecting call")
+    end },
+}
+for _, case in ipairs(cases) do
+  collectgarbage()
+  case[2]()
+  local alive = drop_images(1000)
+  -- Without the steps all 1000 (250 MiB of pixels) were still there.
+  t.expect_true(alive < 150, case[1] .. ": " .. alive .. " of 1000 dropped images alive")
+end
+
+-- A script's own hook is given back after each step (its count starts
+-- again), and runs.
+local counted = 0
+local function count_hook() counted = counted + 1 end
+debug.sethook(count_hook, "", 1000)
+t.expect_true(drop_images(200) < 150, "with a script hook")
+for _ = 1, 10000 do end
+local hook, mask, count = debug.gethook()
+debug.sethook()
+t.expect_true(counted > 0 and hook == count_hook and mask == "" and count == 1000,
+  "the script's hook stays")
+t.expect_true(keep[200000][1] == 200000)
