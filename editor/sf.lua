@@ -812,27 +812,27 @@ sf.Unicode.Text = {}
 ---@return string
 function sf.Unicode.Text:str() end
 
----A font for `sf.String`: the built-in default (Liberation Sans, with the metrics of Arial), or one loaded from a file.
+---A font face: the built-in default or one loaded from a file. Every character the font has is drawn; a charset argument is not used.
 ---@class sf.Font
 ---@overload fun(): sf.Font
 sf.Font = {}
 
----loads a TrueType or OpenType file at character size 30; false on failure, the font left as it was
+---loads a font file measured at 30 pixels, or at size pixels (1 to 65535); false (and the font as it was) on failure; charset is not used
 ---@param path string
 ---@return boolean
----@overload fun(self: sf.Font, path: string, size: number): boolean
----@overload fun(self: sf.Font, path: string, size: number, charset: sf.Unicode.Text): boolean
+---@overload fun(self: sf.Font, path: string, size: integer): boolean
+---@overload fun(self: sf.Font, path: string, size: integer, charset: sf.Unicode.Text): boolean
 function sf.Font:LoadFromFile(path) end
 
----loads from bytes in a string
+---the same from bytes in a string (copied), e.g. f:LoadFromMemory(s, #s)
 ---@param data string
----@param bytes number
+---@param size integer
 ---@return boolean
----@overload fun(self: sf.Font, data: string, bytes: number, size: number): boolean
----@overload fun(self: sf.Font, data: string, bytes: number, size: number, charset: sf.Unicode.Text): boolean
-function sf.Font:LoadFromMemory(data, bytes) end
+---@overload fun(self: sf.Font, data: string, size: integer, charsize: integer): boolean
+---@overload fun(self: sf.Font, data: string, size: integer, charsize: integer, charset: sf.Unicode.Text): boolean
+function sf.Font:LoadFromMemory(data, size) end
 
----the character size the font is measured at
+---the character size the font is measured at (0 when empty)
 ---@return number
 function sf.Font:GetCharacterSize() end
 
