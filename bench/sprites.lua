@@ -1,32 +1,42 @@
--- The sprite scene run by the host: N sprites of one 32x32 image, each moved
--- and drawn every frame. Prints the frames per second over the measured time.
--- Settings from the environment: BENCH_N, BENCH_SECONDS.
+-- The sprite scene run by the host: N sprites of one small image, each moved
+-- by the script and drawn every frame. Settings from the environment:
+--   BENCH_N        number of sprites (1000)
+--   BENCH_FRAMES   for instruction counts: after start-up (to the first
+--                  displayed frame), making the sprites and one frame of
+--                  them, run this many frames drawing none of them and then
+--                  as many drawing all, marking each boundary with a call of
+--                  os.difftime, where bench/measure.py cuts callgrind's
+--                  counts; without it, run BENCH_SECONDS (3) after a warm-up
+--                  and print "fps <frames per second>"
 local n = tonumber(os.getenv("BENCH_N") or "1000")
+local fixed = tonumber(os.getenv("BENCH_FRAMES") or "")
 local seconds = tonumber(os.getenv("BENCH_SECONDS") or "3")
-local width, height, size = 800, 600, 32
+local width, height, size = 800, 600, 4
 
-local window = sf.RenderWindow(sf.VideoMode(800, 600), "sprites (host)")
+local window = sf.RenderWindow(sf.VideoMode(width, height), "sprites (host)")
 window:UseVerticalSync(false)
 
-local image = sf.Image(32, 32, sf.Color(200, 80, 40))
-for i = 0, 31 do
+local image = sf.Image(size, size, sf.Color(200, 80, 40))
+for i = 0, size - 1 do
   image:SetPixel(i, i, sf.Color(255, 255, 255))
-  image:SetPixel(31 - i, i, sf.Color(255, 255, 255))
 end
+
+local black = sf.Color(0, 0, 0)
+window:Clear(black)
+window:Display()
+if fixed then os.difftime(0, 0) end
 
 local sprites, x, y, vx, vy = {}, {}, {}, {}, {}
 for i = 1, n do
   local k = i - 1
   sprites[i] = sf.Sprite(image)
-  x[i] = (k * 37) % 768
-  y[i] = (k * 53) % 568
+  x[i] = (k * 37) % (width - size)
+  y[i] = (k * 53) % (height - size)
   vx[i] = k % 7 - 3 + 0.5
   vy[i] = k % 5 - 2 + 0.5
 end
 
-local black = sf.Color(0, 0, 0)
-local measured, frames, warmup = 0, 0, 5
-while measured < seconds or frames < 5 do
+local function frame(n)
   window:Clear(black)
   for i = 1, n do
     local px, py = x[i] + vx[i], y[i] + vy[i]
@@ -38,12 +48,26 @@ while measured < seconds or frames < 5 do
     window:Draw(s)
   end
   window:Display()
-  if warmup > 0 then
-    warmup = warmup - 1
-  else
-    measured = measured + window:GetFrameTime()
-    frames = frames + 1
+end
+
+if fixed then
+  frame(n)
+  os.difftime(0, 0)
+  for _ = 1, fixed do frame(0) end
+  os.difftime(0, 0)
+  for _ = 1, fixed do frame(n) end
+  os.difftime(0, 0)
+else
+  local measured, frames, warmup = 0, 0, 5
+  while measured < seconds or frames < 5 do
+    frame(n)
+    if warmup > 0 then
+      warmup = warmup - 1
+    else
+      measured = measured + window:GetFrameTime()
+      frames = frames + 1
+    end
   end
+  print(string.format("fps %.2f", frames / measured))
 end
 window:Close()
-print(string.format("fps %.2f", frames / measured))
