@@ -10,10 +10,6 @@ sf = {}
 ---@class sf.Unicode
 sf.Unicode = {}
 
----pauses the program for that long (sf.Sleep(0.5))
----@param seconds number
-function sf.Sleep(seconds) end
-
 ---A point, a size or an offset: two numbers `x` and `y`.
 ---@class sf.Vector2f
 ---@field x number the first component
