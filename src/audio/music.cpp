@@ -1,5 +1,7 @@
 #include "music.hpp"
 
+#include "files.hpp"
+
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/Music.hpp>
 
@@ -41,7 +43,7 @@ void Music::Opened(const std::string& path, std::shared_ptr<const std::string> d
 bool Music::OpenFromFile(const std::string& path)
 {
     sf::InputSoundFile file;
-    if (!file.openFromFile(path))
+    if (!IsPlainFile(path, "music file") || !file.openFromFile(path))
         return false;
     Opened(path, nullptr, Duration(file), file.getChannelCount(), file.getSampleRate());
     return true;

@@ -1,5 +1,7 @@
 #include "sound_buffer.hpp"
 
+#include "files.hpp"
+
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -77,7 +79,7 @@ bool SoundBuffer::LoadFromFile(const std::string& path)
 {
     sf::InputSoundFile file;
     std::vector<std::int16_t> samples;
-    if (!file.openFromFile(path))
+    if (!IsPlainFile(path, "sound file") || !file.openFromFile(path))
         return false;
     if (!Decode(file, samples)) {
         std::cerr << "Failed to load sound buffer from file \"" << path << "\" (no samples)" << std::endl;

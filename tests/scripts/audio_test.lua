@@ -83,6 +83,7 @@ write(path(".empty.ogg"), "")
 local wav = read(path(".wav"))
 for _, c in ipairs {
   {"missing file", function(b) return b:LoadFromFile(path(".missing.wav")) end},
+  {"a folder", function(b) return b:LoadFromFile("/") end},
   {"garbage file", function(b) return b:LoadFromFile(path(".garbage.wav")) end},
   {"empty file", function(b) return b:LoadFromFile(path(".empty.ogg")) end},
   {"garbage bytes", function(b) return b:LoadFromMemory(("x"):rep(100), 100) end},
@@ -278,6 +279,7 @@ music:Play()
 t.expect_eq(music:GetStatus(), sf.Music.Stopped, "an unopened music does not play")
 for _, c in ipairs {
   {"missing", function() return music:OpenFromFile(path(".missing.ogg")) end},
+  {"a folder", function() return music:OpenFromFile("/") end},
   {"garbage", function() return music:OpenFromFile(path(".garbage.wav")) end},
   {"empty", function() return music:OpenFromFile(path(".empty.ogg")) end},
   {"garbage bytes", function() return music:OpenFromMemory(("y"):rep(64), 64) end},
