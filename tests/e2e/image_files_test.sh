@@ -26,7 +26,7 @@ end
 "
 
 # The sanitizer runtime reserves terabytes of address space: no limit there.
-if ldd "$kiv" | grep -q libasan; then
+if ldd "$kiv" | grep libasan >/dev/null; then
   run_host
 else
   # About 1.5 GiB of address space: far less than a single 16384x16384
@@ -47,7 +47,7 @@ done
   fail "expected a message on standard error for each failed load, got: $(cat "$err")"
 
 peak=$(sed -n 's/^peak //p' "$out")
-if ! ldd "$kiv" | grep -q libasan; then
+if ! ldd "$kiv" | grep libasan >/dev/null; then
   # The host with its GL driver takes some tens of MiB; one 16384x16384
   # image would take 1 GiB.
   [ -n "$peak" ] && [ "$peak" -lt 262144 ] || fail "peak resident memory ${peak:-?} kB, expected below 256 MiB"

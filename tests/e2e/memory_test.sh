@@ -5,7 +5,7 @@
 source "$(dirname "$0")/host.sh"
 # The sanitizers reserve terabytes of address space and double the resident
 # size: these bounds hold for the normal build only.
-if ldd "$kiv" | grep -q libasan; then echo "skipped on the sanitizer build"; exit 0; fi
+if ldd "$kiv" | grep libasan >/dev/null; then echo "skipped on the sanitizer build"; exit 0; fi
 
 # The peak resident size in MiB, printed last by every case.
 peak='local f = io.open("/proc/self/status")
