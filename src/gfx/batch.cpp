@@ -63,8 +63,8 @@ sf::Vertex* Batch::Grow(std::size_t count)
     return vertices_.get() + first;
 }
 
-sf::Vertex* Batch::Append(const std::shared_ptr<const sf::Texture>& texture, Blend::Mode mode,
-                          sf::PrimitiveType type, std::size_t count)
+sf::Vertex* Batch::AppendRun(const std::shared_ptr<const sf::Texture>& texture, Blend::Mode mode,
+                             sf::PrimitiveType type, std::size_t count)
 {
     if (!target_)
         return nullptr;

@@ -49,7 +49,22 @@ public:
     // (MaxPendingVertices or MaxPendingRuns), so a target that is drawn to
     // but never cleared, displayed or captured keeps bounded memory.
     sf::Vertex* Append(const std::shared_ptr<const sf::Texture>& texture, Blend::Mode mode,
-                       sf::PrimitiveType type, std::size_t count);
+                       sf::PrimitiveType type, std::size_t count)
+    {
+        // Most draws extend the last run: that case is handled here.
+        if (target_ && view_recorded_ && !runs_.empty() && count <= capacity_ - size_ &&
+            size_ + count <= MaxPendingVertices) {
+            Run& last = runs_.back();
+            if (last.texture == texture && last.mode == mode && last.type == type &&
+                last.view == views_.size() - 1) {
+                sf::Vertex* out = vertices_.get() + size_;
+                size_ += count;
+                last.count += count;
+                return out;
+            }
+        }
+        return AppendRun(texture, mode, type, count);
+    }
 
     // Draws and forgets everything pending.
     void Flush();
@@ -97,6 +112,9 @@ private:
     // Room for count more vertices, left uninitialised (a std::vector would
     // construct every vertex only for the drawable to overwrite it).
     sf::Vertex* Grow(std::size_t count);
+    // Append for every case: a new run, more room, a new view, no target.
+    sf::Vertex* AppendRun(const std::shared_ptr<const sf::Texture>& texture, Blend::Mode mode,
+                          sf::PrimitiveType type, std::size_t count);
 
     sf::RenderTarget* target_ = nullptr;
     bool preserve_ = false;
