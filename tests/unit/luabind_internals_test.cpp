@@ -41,7 +41,8 @@ bool RunLua(kiv::Lua& lua, const std::string& code)
 }
 
 // Each call reaches the right sub-object, also after more classes were
-// registered, which resets what was remembered.
+// registered, which resets what was remembered (by luabind's cache and by
+// each object).
 TEST(LuabindCasts, EachCallReachesItsBase)
 {
     kiv::Lua lua;
@@ -56,10 +57,12 @@ TEST(LuabindCasts, EachCallReachesItsBase)
     ];
     // The second base lies at an offset: the same answers every time.
     RunLua(lua, R"(
-        local b, r = Both(), Right()
+        kept = Both()
+        local b, r = kept, Right()
         for i = 1, 3 do
           assert(ReadRight(b) == 20 and ReadLeft(b) == 1 and ReadRight(r) == 2, i)
-        end)");
+        end
+        assert(ReadRight(kept) == 20))");
 
     module(lua.state)[class_<Later, Right>("Later").def(constructor<>())];
     RunLua(lua, R"(
@@ -67,6 +70,8 @@ TEST(LuabindCasts, EachCallReachesItsBase)
         for i = 1, 3 do
           assert(ReadRight(b) == 20 and ReadRight(l) == 30 and ReadLeft(b) == 1, i)
         end
+        -- An object made before, whose last cast was remembered then.
+        assert(ReadRight(kept) == 20 and ReadLeft(kept) == 1 and ReadRight(kept) == 20)
         assert(not pcall(ReadLeft, l), "no Left in Later"))");
 }
 
