@@ -46,3 +46,13 @@ t.expect_true(string.find(tostring(b), "Sprite") ~= nil)
 a, b = nil, nil
 collectgarbage()
 collectgarbage()
+
+-- Operators come from the class table, or from the object's own values once
+-- it has some.
+local v, w = sf.Vector2f(1, 2), sf.Vector2f(3, 4)
+t.expect_eq((v + w).x, 4)
+t.expect_true(v == sf.Vector2f(1, 2))
+v.__add = function() return "own" end
+t.expect_eq(v + w, "own", "an object's own operator")
+t.expect_eq((w + v).y, 6, "the class operator of the other object")
+t.expect_eq((v - w).x, -2, "other operators of the object with own values")
