@@ -56,3 +56,16 @@ v.__add = function() return "own" end
 t.expect_eq(v + w, "own", "an object's own operator")
 t.expect_eq((w + v).y, 6, "the class operator of the other object")
 t.expect_eq((v - w).x, -2, "other operators of the object with own values")
+
+-- Constructors run in the class's own call: the same results, errors and
+-- exceptions as through a separate call of __init.
+t.expect_vec(sf.Vector2f(3, 4), 3, 4)
+t.expect_vec(sf.Vector2f(), 0, 0)
+t.expect_error(function() return sf.Vector2f("a", {}) end,
+  "No matching overload found, candidates:\nvoid __init(luabind::argument const&,custom [float],custom [float])")
+t.expect_error(function() return sf.String(string.rep("x", 2 ^ 18 + 1)) end, "", "an exception")
+t.expect_error(function() return sf.Drawable() end, "attempt to call a nil value", "no constructor")
+-- A script class derived from a bound one still runs its own __init.
+class "Mover" (sf.Sprite)
+function Mover:__init(x) sf.Sprite.__init(self) self.start = x end
+t.expect_eq(Mover(5).start, 5)
