@@ -69,3 +69,19 @@ t.expect_error(function() return sf.Drawable() end, "attempt to call a nil value
 class "Mover" (sf.Sprite)
 function Mover:__init(x) sf.Sprite.__init(self) self.start = x end
 t.expect_eq(Mover(5).start, 5)
+
+-- Properties: the accessors run in __index and __newindex themselves, with
+-- the same results and errors.
+local p = sf.Vector2f(1, 2)
+p.x = 5
+t.expect_eq(p.x + p.y, 7)
+t.expect_error(function() p.y = "a" end, "No matching overload found")
+local view = sf.Sprite(image):GetPosition()
+t.expect_eq(view.x, 0, "a view's property")
+local e = sf.Event()
+t.expect_error(function() e.Type = 1 end, "property 'Type' is read only")
+sf.Sprite.Twice2 = property(function(self) return 2 * self:GetPosition().x end,
+                            function(self, value) self:SetPosition(value, 0) end)
+local q = sf.Sprite(image)
+q.Twice2 = 21
+t.expect_eq(q.Twice2, 42, "a script's property, read and written")
