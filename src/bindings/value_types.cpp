@@ -4,35 +4,37 @@
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/System/Vector2.hpp>
+#include <luabind/detail/convert_to_lua.hpp>
 #include <luabind/luabind.hpp>
 
 namespace kiv {
 
-// Operators of sf.Vector2f. Each pushes its one result; self is non-const so
-// that a read-only view cannot be the left operand.
+// Operators of sf.Vector2f. Each pushes its one result (straight onto the
+// stack: a luabind::object would take and drop a registry reference); self
+// is non-const so that a read-only view cannot be the left operand.
 void vector_add(lua_State* L, sf::Vector2<float>& self, sf::Vector2<float> other)
 {
-    luabind::object(L, self + other).push(L);
+    luabind::detail::convert_to_lua(L, self + other);
 }
 
 void vector_sub(lua_State* L, sf::Vector2<float>& self, sf::Vector2<float> other)
 {
-    luabind::object(L, self - other).push(L);
+    luabind::detail::convert_to_lua(L, self - other);
 }
 
 void vector_mul(lua_State* L, sf::Vector2<float>& self, float factor)
 {
-    luabind::object(L, self * factor).push(L);
+    luabind::detail::convert_to_lua(L, self * factor);
 }
 
 void vector_div(lua_State* L, sf::Vector2<float>& self, float divisor)
 {
-    luabind::object(L, self / divisor).push(L);
+    luabind::detail::convert_to_lua(L, self / divisor);
 }
 
 void vector_eq(lua_State* L, sf::Vector2<float>& self, sf::Vector2<float> other)
 {
-    luabind::object(L, self == other).push(L);
+    luabind::detail::convert_to_lua(L, self == other);
 }
 
 namespace {

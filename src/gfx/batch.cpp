@@ -1,6 +1,10 @@
 #include "batch.hpp"
 
+#include <SFML/Graphics/View.hpp>
+
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace kiv::gfx {
 
@@ -12,11 +16,8 @@ std::vector<Batch*>& LiveBatches()
     return batches;
 }
 
-bool SameView(const sf::View& a, const sf::View& b)
-{
-    return a.getCenter() == b.getCenter() && a.getSize() == b.getSize() &&
-           a.getRotation() == b.getRotation() && a.getViewport() == b.getViewport();
-}
+// Vertices are moved with memcpy and never destroyed one by one.
+static_assert(std::is_trivially_copyable_v<sf::Vertex> && std::is_trivially_destructible_v<sf::Vertex>);
 
 // Blend modes outside the four are drawn as Alpha, so they batch with it.
 Blend::Mode Normalized(Blend::Mode mode)
@@ -38,30 +39,36 @@ void Batch::Attach(sf::RenderTarget* target)
 {
     target_ = target;
     if (!target_) {
-        vertices_.clear();
+        size_ = 0;
         runs_.clear();
         views_.clear();
         view_recorded_ = false;
     }
 }
 
-void Batch::SetView(const sf::View& view)
+sf::Vertex* Batch::Grow(std::size_t count)
 {
-    // Back to the last recorded view: keep adding to its runs.
-    if (!views_.empty() && SameView(view, views_.back())) {
-        view_recorded_ = true;
-        return;
+    const std::size_t first = size_;
+    if (count > capacity_ - size_) {
+        const std::size_t capacity =
+            std::max(size_ + count, std::max<std::size_t>(2 * capacity_, 1024));
+        std::unique_ptr<sf::Vertex, FreeStorage> grown(
+            static_cast<sf::Vertex*>(::operator new(capacity * sizeof(sf::Vertex))));
+        if (size_ > 0)
+            std::memcpy(static_cast<void*>(grown.get()), vertices_.get(), size_ * sizeof(sf::Vertex));
+        vertices_ = std::move(grown);
+        capacity_ = capacity;
     }
-    view_ = view;
-    view_recorded_ = false;
+    size_ += count;
+    return vertices_.get() + first;
 }
 
 sf::Vertex* Batch::Append(const std::shared_ptr<const sf::Texture>& texture, Blend::Mode mode,
-                          std::size_t count)
+                          sf::PrimitiveType type, std::size_t count)
 {
     if (!target_)
         return nullptr;
-    if (!runs_.empty() && (vertices_.size() + count > MaxPendingVertices ||
+    if (!runs_.empty() && (size_ + count > MaxPendingVertices ||
                            runs_.size() >= MaxPendingRuns || views_.size() >= MaxPendingRuns))
         Flush();
     mode = Normalized(mode);
@@ -70,13 +77,11 @@ sf::Vertex* Batch::Append(const std::shared_ptr<const sf::Texture>& texture, Ble
         view_recorded_ = true;
     }
     const std::size_t view = views_.size() - 1;
-    const std::size_t first = vertices_.size();
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().mode != mode ||
-        runs_.back().view != view)
-        runs_.push_back(Run{texture, mode, view, first, 0});
+        runs_.back().type != type || runs_.back().view != view)
+        runs_.push_back(Run{texture, mode, type, view, size_, 0});
     runs_.back().count += count;
-    vertices_.resize(first + count);
-    return vertices_.data() + first;
+    return Grow(count);
 }
 
 void Batch::Flush()
@@ -89,15 +94,16 @@ void Batch::Flush()
         target_->resetGLStates();
     gl_state_dirty_ = false;
     for (const Run& run : runs_) {
-        target_->setView(views_[run.view]);
+        const Camera& camera = views_[run.view];
+        target_->setView(sf::View(camera.center, camera.size));
         sf::RenderStates states(ToSfBlendMode(run.mode));
         states.texture = run.texture.get();
-        target_->draw(vertices_.data() + run.first, run.count, sf::Triangles, states);
+        target_->draw(vertices_.get() + run.first, run.count, run.type, states);
         ++draw_calls_;
     }
     if (preserve_)
         target_->popGLStates();
-    vertices_.clear();
+    size_ = 0;
     runs_.clear();
     // The current view stays recorded for what comes next.
     if (view_recorded_) {

@@ -2,10 +2,11 @@
 
 #include "blend.hpp"
 
+#include <SFML/Graphics/PrimitiveType.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/Vertex.hpp>
-#include <SFML/Graphics/View.hpp>
+#include <SFML/System/Vector2.hpp>
 
 #include <cstddef>
 #include <memory>
@@ -13,10 +14,10 @@
 
 namespace kiv::gfx {
 
-// Triangles waiting to be drawn into one 2.5 render target, in draw order.
-// Consecutive triangles that share texture, blend mode and view form a run,
-// drawn with one 2.5 draw call. Each run keeps its texture alive and records
-// the view that was current when its vertices were added.
+// Primitives waiting to be drawn into one 2.5 render target, in draw order.
+// Consecutive primitives that share texture, blend mode, primitive type and
+// view form a run, drawn with one 2.5 draw call. Each run keeps its texture
+// alive and records the view that was current when its vertices were added.
 class Batch {
 public:
     Batch();
@@ -28,22 +29,33 @@ public:
     void Attach(sf::RenderTarget* target);
     void SetPreserveStates(bool preserve) { preserve_ = preserve; }
 
-    // The view for vertices added from now on.
-    void SetView(const sf::View& view);
+    // The view (centre and full size) for vertices added from now on.
+    void SetView(const sf::Vector2f& center, const sf::Vector2f& size)
+    {
+        // Back to the last recorded view: keep adding to its runs.
+        if (!views_.empty() && views_.back().center == center && views_.back().size == size) {
+            view_recorded_ = true;
+            return;
+        }
+        view_ = Camera{center, size};
+        view_recorded_ = false;
+    }
 
-    // Room for count vertices (whole triangles) drawn with the given texture
-    // (null: untextured) and blend mode; null when there is no target. What
+    // Room for count vertices (whole primitives of the given type, triangles
+    // or quads) drawn with the given texture (null: untextured) and blend
+    // mode; null when there is no target. The vertices are not initialised:
+    // the caller writes every member of each. What
     // is pending is drawn first when it already holds a frame's worth
     // (MaxPendingVertices or MaxPendingRuns), so a target that is drawn to
     // but never cleared, displayed or captured keeps bounded memory.
     sf::Vertex* Append(const std::shared_ptr<const sf::Texture>& texture, Blend::Mode mode,
-                       std::size_t count);
+                       sf::PrimitiveType type, std::size_t count);
 
     // Draws and forgets everything pending.
     void Flush();
     bool Empty() const { return runs_.empty(); }
 
-    // Flushes every batch that has pending triangles using this texture; call
+    // Flushes every batch that has pending primitives using this texture; call
     // before changing or destroying the texture.
     static void FlushUsers(const sf::Texture* texture);
     // Flushes every batch (before raw GL drawing).
@@ -64,20 +76,36 @@ public:
     static constexpr std::size_t MaxPendingRuns = std::size_t(1) << 14;
 
 private:
+    // A 2.5 view without rotation or viewport, which 1.x views lack: cheaper
+    // to keep and compare than sf::View.
+    struct Camera {
+        sf::Vector2f center;
+        sf::Vector2f size;
+    };
     struct Run {
         std::shared_ptr<const sf::Texture> texture;
         Blend::Mode mode;
+        sf::PrimitiveType type;
         std::size_t view;
         std::size_t first;
         std::size_t count;
     };
+    struct FreeStorage {
+        void operator()(sf::Vertex* p) const { ::operator delete(p); }
+    };
+
+    // Room for count more vertices, left uninitialised (a std::vector would
+    // construct every vertex only for the drawable to overwrite it).
+    sf::Vertex* Grow(std::size_t count);
 
     sf::RenderTarget* target_ = nullptr;
     bool preserve_ = false;
-    std::vector<sf::Vertex> vertices_;
+    std::unique_ptr<sf::Vertex, FreeStorage> vertices_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
     std::vector<Run> runs_;
-    std::vector<sf::View> views_;
-    sf::View view_;
+    std::vector<Camera> views_;
+    Camera view_;
     bool view_recorded_ = false;
     bool gl_state_dirty_ = false;
     std::size_t draw_calls_ = 0;

@@ -77,9 +77,10 @@ void Drawable::Rotate(float angle) { SetRotation(rotation_ + angle); }
 
 Drawable::Matrix Drawable::GetMatrix() const
 {
+    // Unrotated (the common case): cos and sin of 0 are exactly 1 and 0.
     const float radians = rotation_ * 3.141592654f / 180.f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    const float c = rotation_ == 0.f ? 1.f : std::cos(radians);
+    const float s = rotation_ == 0.f ? 0.f : std::sin(radians);
     Matrix m;
     m.a = scale_.x * c;
     m.b = scale_.y * s;
@@ -112,7 +113,7 @@ void Drawable::Emit(RenderTarget& target, const std::shared_ptr<const sf::Textur
 {
     if (count == 0)
         return;
-    sf::Vertex* out = target.Append(texture, blend_, count);
+    sf::Vertex* out = target.Append(texture, blend_, sf::Triangles, count);
     if (!out)
         return;
     const Matrix m = GetMatrix();
@@ -123,6 +124,28 @@ void Drawable::Emit(RenderTarget& target, const std::shared_ptr<const sf::Textur
         out[i].position.y = m.d * v.position.x + m.e * v.position.y + m.ty;
         out[i].color = white ? v.color : v.color * color_;
         out[i].texCoords = v.texCoords;
+    }
+}
+
+void Drawable::EmitQuad(RenderTarget& target, const std::shared_ptr<const sf::Texture>& texture,
+                        float width, float height, const FloatRect& texCoords) const
+{
+    sf::Vertex* out = target.Append(texture, blend_, sf::Quads, 4);
+    if (!out)
+        return;
+    const Matrix m = GetMatrix();
+    // Corners (0, 0), (0, h), (w, h), (w, 0), each in the drawable's colour
+    // (a white vertex times the colour).
+    const float x[4] = {0, 0, width, width};
+    const float y[4] = {0, height, height, 0};
+    const float u[4] = {texCoords.Left, texCoords.Left, texCoords.Right, texCoords.Right};
+    const float v[4] = {texCoords.Top, texCoords.Bottom, texCoords.Bottom, texCoords.Top};
+    for (int i = 0; i < 4; ++i) {
+        out[i].position.x = m.a * x[i] + m.b * y[i] + m.tx;
+        out[i].position.y = m.d * x[i] + m.e * y[i] + m.ty;
+        out[i].color = color_;
+        out[i].texCoords.x = u[i];
+        out[i].texCoords.y = v[i];
     }
 }
 

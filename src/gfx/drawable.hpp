@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blend.hpp"
+#include "rect.hpp"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -64,6 +65,11 @@ protected:
     // drawable's transform and vertex colours are multiplied by its colour.
     void Emit(RenderTarget& target, const std::shared_ptr<const sf::Texture>& texture,
               const sf::Vertex* local, std::size_t count) const;
+    // Appends one quad, (0, 0) to (width, height) in local coordinates, in
+    // the drawable's colour, with the given texture coordinates at its edges
+    // (Right and Bottom at the far edges).
+    void EmitQuad(RenderTarget& target, const std::shared_ptr<const sf::Texture>& texture,
+                  float width, float height, const FloatRect& texCoords) const;
 
 private:
     struct Matrix {

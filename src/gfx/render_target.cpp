@@ -39,7 +39,8 @@ void RenderTarget::Draw(const Drawable& object)
 {
     if (!target_)
         return;
-    batch_.SetView(current_view_->ToSfView());
+    // The camera as 2.5 sees it: centre and full size.
+    batch_.SetView(current_view_->GetCenter(), current_view_->GetHalfSize() * 2.f);
     object.Render(*this);
 }
 
@@ -55,11 +56,5 @@ void RenderTarget::PreserveOpenGLStates(bool preserve)
 }
 
 void RenderTarget::Flush() { batch_.Flush(); }
-
-sf::Vertex* RenderTarget::Append(const std::shared_ptr<const sf::Texture>& texture,
-                                 Blend::Mode mode, std::size_t count)
-{
-    return batch_.Append(texture, mode, count);
-}
 
 } // namespace kiv::gfx

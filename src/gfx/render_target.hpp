@@ -42,7 +42,10 @@ public:
 
     // Room for count vertices in the batch (see Batch::Append). For drawables.
     sf::Vertex* Append(const std::shared_ptr<const sf::Texture>& texture, Blend::Mode mode,
-                       std::size_t count);
+                       sf::PrimitiveType type, std::size_t count)
+    {
+        return batch_.Append(texture, mode, type, count);
+    }
 
     // Number of 2.5 draw calls made so far.
     std::size_t DrawCalls() const { return batch_.DrawCalls(); }

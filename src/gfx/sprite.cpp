@@ -65,16 +65,7 @@ void Sprite::Render(RenderTarget& target) const
         top = static_cast<float>(flip_y_ ? sub_rect_.Bottom : sub_rect_.Top);
         bottom = static_cast<float>(flip_y_ ? sub_rect_.Top : sub_rect_.Bottom);
     }
-    const sf::Color white(255, 255, 255, 255);
-    const sf::Vertex quad[6] = {
-        sf::Vertex(sf::Vector2f(0, 0), white, sf::Vector2f(left, top)),
-        sf::Vertex(sf::Vector2f(0, h), white, sf::Vector2f(left, bottom)),
-        sf::Vertex(sf::Vector2f(w, h), white, sf::Vector2f(right, bottom)),
-        sf::Vertex(sf::Vector2f(0, 0), white, sf::Vector2f(left, top)),
-        sf::Vertex(sf::Vector2f(w, h), white, sf::Vector2f(right, bottom)),
-        sf::Vertex(sf::Vector2f(w, 0), white, sf::Vector2f(right, top)),
-    };
-    Emit(target, texture, quad, 6);
+    EmitQuad(target, texture, w, h, FloatRect(left, top, right, bottom));
 }
 
 } // namespace kiv::gfx
