@@ -112,19 +112,43 @@ int record_traceback(lua_State* L)
 // luabind object made by a __finalize then reached its freed class. Lua 5.1
 // finalizes only what existed when the close began and frees the rest. The
 // guard, created before luabind's own objects and so finalized after them,
-// does as Lua 5.1 does: it takes __gc out of luabind's shared metatables,
-// which its environment table holds, so that later objects are only freed.
+// does as Lua 5.1 does: it takes __gc out of luabind's metatables, so that
+// later objects are only freed. Its environment holds the shared instance
+// metatable and the two class metatables; the instance metatables of single
+// classes are copies of the shared one (its tag at [1] included), found in
+// the registry.
+void drop_finalizer(lua_State* L, int table)
+{
+    lua_pushliteral(L, "__gc");
+    lua_pushnil(L);
+    lua_rawset(L, table < 0 ? table - 2 : table);
+}
+
 int close_guard(lua_State* L)
 {
     lua_getfenv(L, 1);
-    if (!lua_istable(L, -1))
+    const int env = lua_gettop(L);
+    if (!lua_istable(L, env))
         return 0;
     for (int i = 1;; ++i) {
-        lua_rawgeti(L, -1, i);
+        lua_rawgeti(L, env, i);
         if (!lua_istable(L, -1))
             break;
-        lua_pushnil(L);
-        lua_setfield(L, -2, "__gc");
+        drop_finalizer(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_rawgeti(L, env, 1);
+    lua_rawgeti(L, -1, 1);
+    const int tag = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, LUA_REGISTRYINDEX)) {
+        if (lua_istable(L, -1)) {
+            lua_rawgeti(L, -1, 1);
+            const bool instance_metatable = !lua_isnil(L, -1) && lua_rawequal(L, -1, tag);
+            lua_pop(L, 1);
+            if (instance_metatable)
+                drop_finalizer(L, -1);
+        }
         lua_pop(L, 1);
     }
     return 0;

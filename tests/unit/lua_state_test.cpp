@@ -1,3 +1,4 @@
+#include "bindings/bindings.hpp"
 #include "lua_state.hpp"
 
 #include <gtest/gtest.h>
@@ -187,14 +188,16 @@ int note_finalized(lua_State* L)
 }
 
 // Closing the state finalizes the luabind objects that exist then; one that
-// a finalizer makes during the close is freed without its finalizer (LuaJIT
-// would finalize it after luabind's classes are gone).
+// a finalizer makes during the close (of a script class or of a bound one)
+// is freed without its finalizer (LuaJIT would finalize it after luabind's
+// classes are gone).
 TEST(LuaState, CloseFinalizesOnlyWhatExisted)
 {
     std::string log;
     {
         kiv::Lua lua;
         ASSERT_TRUE(lua.open() && lua.open_all_libs());
+        kiv::register_value_types(lua.state);
         lua_pushlightuserdata(lua.state, &log);
         lua_pushcclosure(lua.state, note_finalized, 1);
         lua_setglobal(lua.state, "note");
@@ -203,8 +206,12 @@ TEST(LuaState, CloseFinalizesOnlyWhatExisted)
             "function Thing:__init(name) self.name = name end\n"
             "function Thing:__finalize()\n"
             "  note(self.name)\n"
-            "  if self.name == 'first' then made = Thing('made while closing') end\n"
+            "  if self.name == 'first' then\n"
+            "    made = Thing('made while closing')\n"
+            "    vector = sf.Vector2f(1, 2)\n"
+            "  end\n"
             "end\n"
+            "sf.Vector2f.__finalize = function() note('vector made while closing') end\n"
             "keep = Thing('first')\n",
             "=test"))
             << lua.last_error;
