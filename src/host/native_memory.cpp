@@ -71,8 +71,9 @@ void OnAllocation(std::size_t bytes)
         // runs at its next instruction. (Inside a finalizer or a script's
         // hook no hook runs until it returns, whatever is done here.)
         if (pacer.debt >= pacer.flush_at) {
-            luaJIT_setmode(L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_FLUSH);
+            // Setting the hook also ends a trace being recorded.
             lua_sethook(L, Step, LUA_MASKCOUNT, 1);
+            luaJIT_setmode(L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_FLUSH);
             pacer.flush_at = pacer.debt + kStepBytes;
         }
 #endif
