@@ -15,8 +15,10 @@ import sys
 DRIVER = re.compile(r"(/dri/|libgallium|libLLVM|libGL|libglapi|libGLX|libGLdispatch|libEGL|"
                     r"libdrm|libxcb-glx|libxcb-dri|libxcb-present|libxcb-sync|libxshmfence|"
                     r"libOpenGL|libelf|libsensors|libedit|libffi|libz3|\?\?\?)")
-# LuaJIT's virtual machine, which enters the compiled traces.
+# LuaJIT's virtual machine, which enters the compiled traces: its functions
+# in a program that links it statically, the shared library otherwise.
 LUAJIT_VM = re.compile(r"^lj_")
+LUAJIT_LIB = re.compile(r"libluajit")
 
 
 def lines(path):
@@ -77,7 +79,8 @@ def split(path):
     traces = set()
     while True:
         more = {fn for (ob, caller), fn in calls if fn not in traces and
-                ((ob != "???" and caller and LUAJIT_VM.search(caller)) or
+                ((ob != "???" and ((caller and LUAJIT_VM.search(caller)) or
+                                   (ob and LUAJIT_LIB.search(ob)))) or
                  (ob == "???" and caller in traces))}
         if not more:
             break
