@@ -75,7 +75,7 @@ void Drawable::Scale(const sf::Vector2f& factor) { Scale(factor.x, factor.y); }
 
 void Drawable::Rotate(float angle) { SetRotation(rotation_ + angle); }
 
-Drawable::Matrix Drawable::GetMatrix() const
+inline Drawable::Matrix Drawable::GetMatrix() const
 {
     // Unrotated (the common case): cos and sin of 0 are exactly 1 and 0.
     const float radians = rotation_ * 3.141592654f / 180.f;
@@ -134,19 +134,22 @@ void Drawable::EmitQuad(RenderTarget& target, const std::shared_ptr<const sf::Te
     if (!out)
         return;
     const Matrix m = GetMatrix();
-    // Corners (0, 0), (0, h), (w, h), (w, 0), each in the drawable's colour
-    // (a white vertex times the colour).
-    const float x[4] = {0, 0, width, width};
-    const float y[4] = {0, height, height, 0};
-    const float u[4] = {texCoords.Left, texCoords.Left, texCoords.Right, texCoords.Right};
-    const float v[4] = {texCoords.Top, texCoords.Bottom, texCoords.Bottom, texCoords.Top};
-    for (int i = 0; i < 4; ++i) {
-        out[i].position.x = m.a * x[i] + m.b * y[i] + m.tx;
-        out[i].position.y = m.d * x[i] + m.e * y[i] + m.ty;
-        out[i].color = color_;
-        out[i].texCoords.x = u[i];
-        out[i].texCoords.y = v[i];
-    }
+    // Corners (0, 0), (0, h), (w, h), (w, 0) through the transform, summed
+    // in the order of TransformToGlobal (a x + b y + tx); each vertex has the
+    // drawable's colour (a white vertex times the colour).
+    const float aw = m.a * width, bh = m.b * height;
+    const float dw = m.d * width, eh = m.e * height;
+    const auto set = [this](sf::Vertex& v, float x, float y, float u, float t) {
+        v.position.x = x;
+        v.position.y = y;
+        v.color = color_;
+        v.texCoords.x = u;
+        v.texCoords.y = t;
+    };
+    set(out[0], m.tx, m.ty, texCoords.Left, texCoords.Top);
+    set(out[1], bh + m.tx, eh + m.ty, texCoords.Left, texCoords.Bottom);
+    set(out[2], aw + bh + m.tx, dw + eh + m.ty, texCoords.Right, texCoords.Bottom);
+    set(out[3], aw + m.tx, dw + m.ty, texCoords.Right, texCoords.Top);
 }
 
 } // namespace kiv::gfx

@@ -95,12 +95,25 @@ Area ClampArea(const IntRect& rect, unsigned int width, unsigned int height)
 
 } // namespace
 
+namespace {
+
+// Holding a GL resource keeps 2.5's hidden shared context from the first
+// query on. Asked with no resource alive, 2.5 makes a context (and the shared
+// one) for the query alone and destroys them again, and the first window then
+// makes them anew: the driver is set up twice.
+struct SharedContext : sf::GlResource {};
+
+} // namespace
+
 unsigned int Image::MaximumSize()
 {
     static unsigned int size = 0;
     if (size == 0) {
         if (!HasDisplay())
             return kSizeWithoutDisplay;
+        // Kept to the end of the process: no GL work during static destruction.
+        static const SharedContext* const shared = new SharedContext;
+        static_cast<void>(shared);
         size = sf::Texture::getMaximumSize();
     }
     return size;

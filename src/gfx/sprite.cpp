@@ -51,8 +51,9 @@ void Sprite::Render(RenderTarget& target) const
 {
     const float w = static_cast<float>(Width(sub_rect_));
     const float h = static_cast<float>(Height(sub_rect_));
+    // Null for an empty image.
     std::shared_ptr<const sf::Texture> texture;
-    if (image_ && image_->GetWidth() > 0 && image_->GetHeight() > 0)
+    if (image_)
         texture = image_->GetTexture();
 
     // Texture coordinates are in pixels: the sub-rect itself, mirrored. 1.x

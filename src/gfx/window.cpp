@@ -1,6 +1,7 @@
 #include "window.hpp"
 
 #include "display.hpp"
+#include "image.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -16,7 +17,7 @@ sf::Vector2u ClampWindowSize(unsigned int width, unsigned int height)
     // The X server refuses a side of 0 (and ends the process for it). A side
     // longer than the screen shows nothing more, yet its GL buffers grow with
     // it; one longer than the largest texture could not be captured.
-    const unsigned int texture = sf::Texture::getMaximumSize();
+    const unsigned int texture = Image::MaximumSize();
     const sf::Vector2u screen = ScreenSize();
     const unsigned int maxWidth = screen.x ? std::min(screen.x, texture) : texture;
     const unsigned int maxHeight = screen.y ? std::min(screen.y, texture) : texture;
@@ -102,7 +103,13 @@ void Window::EnableKeyRepeat(bool enabled)
 
 bool Window::GetEvent(Event& event)
 {
-    if (window_ && events_.empty()) {
+    // Asking the window system costs thousands of instructions even when it
+    // has nothing (2.5 also polls every joystick), so after a poll that
+    // found nothing the next one waits 1 ms: a script that calls GetEvent in
+    // a tight loop sees its events at most that much later.
+    if (window_ && events_.empty() &&
+        (!last_poll_empty_ || poll_clock_.getElapsedTime().asMicroseconds() >= 1000)) {
+        const std::size_t before = events_.size();
         sf::Event in;
         while (window_->pollEvent(in)) {
             Event out;
@@ -116,6 +123,8 @@ bool Window::GetEvent(Event& event)
             }
             events_.push_back(out);
         }
+        last_poll_empty_ = events_.size() == before;
+        poll_clock_.restart();
     }
     if (events_.empty())
         return false;

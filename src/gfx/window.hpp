@@ -34,8 +34,8 @@ public:
     void Display();
     void EnableKeyRepeat(bool enabled);
     // Pops the next event into event, taking the window system's pending
-    // events first when none is queued; false (event untouched) when there is
-    // none.
+    // events first when none is queued (at most once a millisecond after a
+    // poll that found nothing); false (event untouched) when there is none.
     bool GetEvent(Event& event);
     // Seconds between the last two Display calls; 0 before the first.
     float GetFrameTime() const { return frame_time_; }
@@ -76,6 +76,10 @@ private:
     EventTranslator translator_;
     std::deque<Event> events_;
     sf::Clock clock_;
+    // Time since the last poll of the window system, and whether it found
+    // nothing (see GetEvent).
+    sf::Clock poll_clock_;
+    bool last_poll_empty_ = false;
     float frame_time_ = 0;
     unsigned int framerate_limit_ = 0;
     // Where SetCursorPosition put the pointer, until its MouseMoved came.
