@@ -3,6 +3,7 @@
 #include "native_memory.hpp"
 
 #include <lua.hpp>
+#include <luabind/detail/class_registry.hpp>
 #include <luabind/open.hpp>
 
 #include <string>
@@ -104,6 +105,84 @@ int record_traceback(lua_State* L)
     return 1;
 }
 
+#ifdef LUAJIT_VERSION_NUM
+// LuaJIT's lua_close runs finalizers in rounds: after the objects that existed
+// when the close began, it finalizes (up to ten times over) the ones their
+// finalizers created, when luabind's classes and functions are destroyed; a
+// luabind object made by a __finalize then reached its freed class. Lua 5.1
+// finalizes only what existed when the close began and frees the rest. The
+// guard, created before luabind's own objects and so finalized after them,
+// does as Lua 5.1 does: it takes __gc out of luabind's metatables, so that
+// later objects are only freed. Its environment holds the shared instance
+// metatable and the two class metatables; the instance metatables of single
+// classes are copies of the shared one (its tag at [1] included), found in
+// the registry.
+void drop_finalizer(lua_State* L, int table)
+{
+    lua_pushliteral(L, "__gc");
+    lua_pushnil(L);
+    lua_rawset(L, table < 0 ? table - 2 : table);
+}
+
+int close_guard(lua_State* L)
+{
+    lua_getfenv(L, 1);
+    const int env = lua_gettop(L);
+    if (!lua_istable(L, env))
+        return 0;
+    for (int i = 1;; ++i) {
+        lua_rawgeti(L, env, i);
+        if (!lua_istable(L, -1))
+            break;
+        drop_finalizer(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_rawgeti(L, env, 1);
+    lua_rawgeti(L, -1, 1);
+    const int tag = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, LUA_REGISTRYINDEX)) {
+        if (lua_istable(L, -1)) {
+            lua_rawgeti(L, -1, 1);
+            const bool instance_metatable = !lua_isnil(L, -1) && lua_rawequal(L, -1, tag);
+            lua_pop(L, 1);
+            if (instance_metatable)
+                drop_finalizer(L, -1);
+        }
+        lua_pop(L, 1);
+    }
+    return 0;
+}
+
+char close_guard_key;
+
+void create_close_guard(lua_State* L)
+{
+    lua_pushlightuserdata(L, &close_guard_key);
+    lua_newuserdata(L, 0);
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, close_guard);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+void arm_close_guard(lua_State* L)
+{
+    const auto* registry = luabind::detail::class_registry::get_registry(L);
+    lua_pushlightuserdata(L, &close_guard_key);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_createtable(L, 3, 0);
+    const int refs[] = {registry->cpp_instance(), registry->cpp_class(), registry->lua_class()};
+    for (int i = 0; i < 3; ++i) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, refs[i]);
+        lua_rawseti(L, -2, i + 1);
+    }
+    lua_setfenv(L, -2);
+    lua_pop(L, 1);
+}
+#endif
+
 } // namespace
 
 Lua::Lua() : state(nullptr), last_error(), is_main_thread(false) {}
@@ -119,8 +198,15 @@ bool Lua::open()
     }
     is_main_thread = lua_pushthread(state) == 1;
     lua_settop(state, -2);
-    if (is_main_thread)
+    if (is_main_thread) {
+#ifdef LUAJIT_VERSION_NUM
+        create_close_guard(state);
         luabind::open(state);
+        arm_close_guard(state);
+#else
+        luabind::open(state);
+#endif
+    }
     return true;
 }
 

@@ -21,6 +21,7 @@ struct Pacer {
     lua_State* state = nullptr;
     std::size_t debt = 0;  // bytes allocated natively since the last step
     bool armed = false;    // our hook stands in for the script's until it runs
+    std::size_t flush_at = 0;  // debt at which the waiting step drops compiled code
     lua_Hook saved_hook = nullptr;
     int saved_mask = 0;
     int saved_count = 0;
@@ -59,8 +60,25 @@ void OnAllocation(std::size_t bytes)
     pacer.debt = bytes > SIZE_MAX - pacer.debt ? SIZE_MAX : pacer.debt + bytes;
     if (pacer.debt < kStepBytes)
         return;
-    if (pacer.armed && lua_gethook(L) == Step)
+    if (pacer.armed && lua_gethook(L) == Step) {
+#ifdef LUAJIT_VERSION_NUM
+        // LuaJIT's compiled code calls no count hook: a loop compiled into
+        // traces that call the allocating function (through a nested call,
+        // as luabind's constructors do) never came back to the interpreter,
+        // and the step waited while the images piled up. For each further
+        // step's worth allocated while it waits, the compiled code goes and
+        // the hook is set anew: the interpreter takes over, and the step
+        // runs at its next instruction. (Inside a finalizer or a script's
+        // hook no hook runs until it returns, whatever is done here.)
+        if (pacer.debt >= pacer.flush_at) {
+            // Setting the hook also ends a trace being recorded.
+            lua_sethook(L, Step, LUA_MASKCOUNT, 1);
+            luaJIT_setmode(L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_FLUSH);
+            pacer.flush_at = pacer.debt + kStepBytes;
+        }
+#endif
         return;
+    }
     // Only take note here (gfx is in the middle of an operation): the
     // count hook runs the step at the next instruction of the main thread.
     pacer.saved_hook = lua_gethook(L);
@@ -68,6 +86,7 @@ void OnAllocation(std::size_t bytes)
     pacer.saved_count = lua_gethookcount(L);
     lua_sethook(L, Step, LUA_MASKCOUNT, 1);
     pacer.armed = true;
+    pacer.flush_at = pacer.debt + kStepBytes;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 # Native modules loaded with require run on the host's own interpreter and state.
 source "$(dirname "$0")/host.sh"
 
-# A module built here against the exported names only (no Lua library linked in).
+# A module built here against the exported names only (no Lua library linked
+# in), with the headers of the interpreter the host runs on.
 mkdir -p "$work/modules"
 cat > "$work/probe.c" <<'C'
 #include <lua.h>
@@ -24,7 +25,7 @@ int luaopen_probe(lua_State *L)
     return 1;
 }
 C
-"${KIV_CC:-cc}" -shared -fPIC $(pkg-config --cflags lua5.1) -o "$work/modules/probe.so" "$work/probe.c"
+"${KIV_CC:-cc}" -shared -fPIC $(pkg-config --cflags "${KIV_LUA:-lua5.1}") -o "$work/modules/probe.so" "$work/probe.c"
 
 main_lua '
 from_script = "hello"

@@ -36,8 +36,23 @@ for _, case in ipairs(cases) do
   t.expect_true(alive < 150, case[1] .. ": " .. alive .. " of 1000 dropped images alive")
 end
 
+-- Small images, a step's worth every 16, in a long loop: LuaJIT compiles it
+-- into traces around the constructor, and compiled code calls no hook.
+do
+  collectgarbage()
+  local alive = setmetatable({}, { __mode = "k" })
+  local image = sf.Image(64, 64, sf.Color(1, 2, 3))
+  for _ = 1, 8000 do alive[sf.Image(image)] = true end  -- 16 KiB of pixels each
+  local n = 0
+  for _ in pairs(alive) do n = n + 1 end
+  t.expect_true(n < 2000, "small images: " .. n .. " of 8000 dropped images alive")
+end
+
 -- A script's own hook is given back after each step (its count starts
--- again), and runs.
+-- again), and runs. LuaJIT calls count hooks in interpreted code only: its
+-- compiler is off for this part.
+local luajit = type(jit) == "table"
+if luajit then jit.off() end
 local counted = 0
 local function count_hook() counted = counted + 1 end
 debug.sethook(count_hook, "", 1000)
@@ -47,4 +62,5 @@ local hook, mask, count = debug.gethook()
 debug.sethook()
 t.expect_true(counted > 0 and hook == count_hook and mask == "" and count == 1000,
   "the script's hook stays")
+if luajit then jit.on() end
 t.expect_true(keep[200000][1] == 200000)

@@ -1,3 +1,4 @@
+#include "bindings/bindings.hpp"
 #include "lua_state.hpp"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,46 @@ TEST(LuaState, DestructionClosesState)
     EXPECT_EQ(collected, 1);
 }
 
+int note_finalized(lua_State* L)
+{
+    auto* log = static_cast<std::string*>(lua_touserdata(L, lua_upvalueindex(1)));
+    *log += luaL_checkstring(L, 1);
+    *log += ';';
+    return 0;
+}
+
+// Closing the state finalizes the luabind objects that exist then; one that
+// a finalizer makes during the close (of a script class or of a bound one)
+// is freed without its finalizer (LuaJIT would finalize it after luabind's
+// classes are gone).
+TEST(LuaState, CloseFinalizesOnlyWhatExisted)
+{
+    std::string log;
+    {
+        kiv::Lua lua;
+        ASSERT_TRUE(lua.open() && lua.open_all_libs());
+        kiv::register_value_types(lua.state);
+        lua_pushlightuserdata(lua.state, &log);
+        lua_pushcclosure(lua.state, note_finalized, 1);
+        lua_setglobal(lua.state, "note");
+        ASSERT_TRUE(lua.run_string(
+            "class 'Thing'\n"
+            "function Thing:__init(name) self.name = name end\n"
+            "function Thing:__finalize()\n"
+            "  note(self.name)\n"
+            "  if self.name == 'first' then\n"
+            "    made = Thing('made while closing')\n"
+            "    vector = sf.Vector2f(1, 2)\n"
+            "  end\n"
+            "end\n"
+            "sf.Vector2f.__finalize = function() note('vector made while closing') end\n"
+            "keep = Thing('first')\n",
+            "=test"))
+            << lua.last_error;
+    }
+    EXPECT_EQ(log, "first;");
+}
+
 } // namespace
 
 namespace traced {
@@ -197,13 +238,14 @@ std::string script_file(const std::string& code)
 // and the stack as it found it.
 TEST(LuaStateTraced, SameErrorTextAsRunFile)
 {
+    const char* const lua_stack_overflow = "local function down() return 1 + down() end\ndown()";
     const char* cases[] = {
         "error('plain')",
         "local t = nil\nreturn t.x",
         "error({})",
         "error(42)",
         "error('no position', 0)",
-        "local function down() return 1 + down() end\ndown()",
+        lua_stack_overflow,
         // C stack overflow: metamethods nest native calls.
         "local t = setmetatable({}, { __index = function(t, k) return t[k] end })\nreturn t.x",
         // An error caught deep inside, then one that is not.
@@ -223,6 +265,18 @@ TEST(LuaStateTraced, SameErrorTextAsRunFile)
         kiv::Lua::Failure failure;
         const bool plain_ok = plain.run_file(path);
         EXPECT_EQ(traced.run_file_traced(path, failure), plain_ok) << code;
+#ifdef LUAJIT_VERSION_NUM
+        // LuaJIT has no room left to call a message handler when the Lua
+        // stack overflows: the traced run ends with its error in the error
+        // handling, "stack overflow" without a position, and no traceback.
+        if (code == lua_stack_overflow) {
+            EXPECT_EQ(plain.last_error, path + ":1: stack overflow");
+            EXPECT_EQ(traced.last_error, "stack overflow");
+            EXPECT_TRUE(failure.traceback.empty()) << failure.traceback;
+            EXPECT_EQ(lua_gettop(traced.state), 0);
+            continue;
+        }
+#endif
         EXPECT_EQ(traced.last_error, plain.last_error) << code;
         EXPECT_EQ(lua_gettop(traced.state), 0) << code;
         EXPECT_FALSE(failure.cannot_open) << code;
