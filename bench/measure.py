@@ -11,7 +11,8 @@ no sprite are the baseline of those drawing N.
 Environment: BENCH_COUNTS (sprite counts, "1000 10000"), BENCH_FRAMES (30),
 BENCH_CALLS (10000), BENCH_FPS_RUNS (3), BENCH_FPS_SECONDS (3), BENCH_PARTS
 (any of "sprites calls startup fps"; all by default), BENCH_PROGRAMS (a
-regular expression choosing programs by name; all by default)."""
+regular expression choosing programs by name; all by default), BENCH_JOBS
+(programs measured at once, 1: start-up counts need a quiet display)."""
 import os
 import re
 import shutil
@@ -112,7 +113,11 @@ def scene_counts(program):
 
 results = {}
 if "sprites" in parts or "startup" in parts:
-    with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+    # One program at a time: while a window is being shown, 2.5 polls the X
+    # server until it is mapped, so a busy display (another program starting
+    # on it, a machine with every core under callgrind) adds hundreds of
+    # millions of instructions to a start-up. BENCH_JOBS runs more at once.
+    with ThreadPoolExecutor(max_workers=int(os.environ.get("BENCH_JOBS", "1"))) as pool:
         results = dict(pool.map(scene_counts, programs))
 
 if "sprites" in parts:
