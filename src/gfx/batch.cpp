@@ -76,10 +76,8 @@ sf::Vertex* Batch::AppendRun(const std::shared_ptr<const sf::Texture>& texture, 
         views_.push_back(view_);
         view_recorded_ = true;
     }
-    const std::size_t view = views_.size() - 1;
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().mode != mode ||
-        runs_.back().type != type || runs_.back().view != view)
-        runs_.push_back(Run{texture, mode, type, view, size_, 0});
+    if (!ExtendsLastRun(texture, mode, type))
+        runs_.push_back(Run{texture, mode, type, views_.size() - 1, size_, 0});
     runs_.back().count += count;
     return Grow(count);
 }

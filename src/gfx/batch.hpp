@@ -52,16 +52,12 @@ public:
                        sf::PrimitiveType type, std::size_t count)
     {
         // Most draws extend the last run: that case is handled here.
-        if (target_ && view_recorded_ && !runs_.empty() && count <= capacity_ - size_ &&
-            size_ + count <= MaxPendingVertices) {
-            Run& last = runs_.back();
-            if (last.texture == texture && last.mode == mode && last.type == type &&
-                last.view == views_.size() - 1) {
-                sf::Vertex* out = vertices_.get() + size_;
-                size_ += count;
-                last.count += count;
-                return out;
-            }
+        if (target_ && view_recorded_ && count <= capacity_ - size_ &&
+            size_ + count <= MaxPendingVertices && ExtendsLastRun(texture, mode, type)) {
+            sf::Vertex* out = vertices_.get() + size_;
+            size_ += count;
+            runs_.back().count += count;
+            return out;
         }
         return AppendRun(texture, mode, type, count);
     }
@@ -112,6 +108,17 @@ private:
     // Room for count more vertices, left uninitialised (a std::vector would
     // construct every vertex only for the drawable to overwrite it).
     sf::Vertex* Grow(std::size_t count);
+    // Whether what is drawn next with these belongs to the last run (with
+    // the current view recorded).
+    bool ExtendsLastRun(const std::shared_ptr<const sf::Texture>& texture, Blend::Mode mode,
+                        sf::PrimitiveType type) const
+    {
+        if (runs_.empty())
+            return false;
+        const Run& last = runs_.back();
+        return last.texture == texture && last.mode == mode && last.type == type &&
+               last.view == views_.size() - 1;
+    }
     // Append for every case: a new run, more room, a new view, no target.
     sf::Vertex* AppendRun(const std::shared_ptr<const sf::Texture>& texture, Blend::Mode mode,
                           sf::PrimitiveType type, std::size_t count);
