@@ -106,6 +106,7 @@ local function parse_annotations(text)
   for line in lines(text) do
     local name, bases = line:match("^%-%-%-@class%s+(sf[%w%.]*)%s*:?%s*(.-)%s*$")
     if name then
+      if classes[name] then problem("editor/sf.lua: class %s declared twice", name) end
       current = new_class()
       current.bases = {}
       for b in bases:gmatch("sf%.[%w%.]+") do current.bases[#current.bases + 1] = b end
@@ -129,6 +130,7 @@ local function parse_annotations(text)
         problem("editor/sf.lua: %s%s%s before its class", cls, sep, member)
       elseif owner then
         local list = sep == ":" and owner.methods or owner.statics
+        if list[member] then problem("editor/sf.lua: %s%s%s declared twice", cls, sep, member) end
         local arities = list[member] or {}
         arities[#arities + 1] = count_params(params)
         for _ = 1, pending do arities[#arities + 1] = false end
