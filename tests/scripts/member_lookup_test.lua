@@ -85,3 +85,34 @@ sf.Sprite.Twice2 = property(function(self) return 2 * self:GetPosition().x end,
 local q = sf.Sprite(image)
 q.Twice2 = 21
 t.expect_eq(q.Twice2, 42, "a script's property, read and written")
+
+-- Constructing a class again after a script replaced its __init runs the new one.
+local old_init = sf.Color.__init
+sf.Color.__init = function(self) old_init(self, 1, 2, 3) end
+t.expect_eq(sf.Color().g, 2, "a replaced __init")
+sf.Color.__init = old_init
+t.expect_eq(sf.Color(4, 5, 6).b, 6, "the constructors again")
+
+-- A vector, colour or rectangle is kept in its script object and has nothing
+-- to free, so it has no finalizer; one with values of its own, and every one
+-- once its class has a __finalize, made before or after, is finalized.
+local function collect() collectgarbage() collectgarbage() end
+local finalized = {}
+local before, by_value, own = sf.Vector2f(1, 1), sf.Vector2f(1, 1) + sf.Vector2f(1, 1), sf.Vector2f(3, 3)
+own.__finalize = function(self) finalized.own = self.x end
+own = nil
+collect()
+t.expect_eq(finalized.own, 3, "own __finalize")
+sf.Vector2f.__finalize = function(self) finalized[self.x] = true end
+local after = sf.Vector2f(4, 4)
+before, by_value, after = nil, nil, nil
+collect()
+sf.Vector2f.__finalize = nil
+t.expect_true(finalized[1] and finalized[2] and finalized[4], "class __finalize")
+-- Many made and dropped: each is freed with nothing left behind.
+local sum = 0
+for i = 1, 20000 do
+  sum = sum + (sf.Vector2f(i, i) + sf.Vector2f(1, 1)).x + sf.FloatRect(0, 0, 1, 1):GetWidth() + sf.Color(1, 2, 3).r
+end
+t.expect_eq(sum, 20000 * 20001 / 2 + 20000 * 3)
+collect()

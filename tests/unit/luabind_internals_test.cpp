@@ -1,5 +1,5 @@
 // What our speed patches to luabind change inside it: casts to base classes
-// (recent ones are kept in front of its map) and where an object's holder
+// (recent ones are kept in front of its map) and where an object's value
 // lives.
 #include "lua_state.hpp"
 
@@ -75,10 +75,17 @@ TEST(LuabindCasts, EachCallReachesItsBase)
         assert(not pcall(ReadLeft, l), "no Left in Later"))");
 }
 
-// The holder of an object made by a constructor or returned by value, or of
-// a shared handle, fits in the object's own userdata: no second allocation
-// per object.
-TEST(LuabindInstances, HolderLivesInTheUserdata)
+struct Plain {
+    float x = 1, y = 2;
+};
+Plain MakePlain() { return Plain{}; }
+Both MakeBoth() { return Both(); }
+
+// Where an object's native value lives and whether it has a finalizer: one
+// made by a constructor or returned by value is kept inside its userdata,
+// and one that needs no destruction has no __gc (Lua frees it without a
+// call); the others keep theirs.
+TEST(LuabindInstances, ValuesLiveInTheirUserdata)
 {
     kiv::Lua lua;
     ASSERT_TRUE(lua.open() && lua.open_all_libs());
@@ -86,24 +93,41 @@ TEST(LuabindInstances, HolderLivesInTheUserdata)
     module(lua.state)[
         class_<Left>("Left"),
         class_<Right>("Right"),
-        class_<Both, bases<Left, Right>>("Both").def(constructor<>())
+        class_<Both, bases<Left, Right>>("Both").def(constructor<>()),
+        class_<Plain>("Plain").def(constructor<>()).def_readwrite("x", &Plain::x),
+        def("MakePlain", &MakePlain),
+        def("MakeBoth", &MakeBoth)
     ];
-    ASSERT_TRUE(RunLua(lua, "made = Both()"));
-    lua_getglobal(lua.state, "made");
-    detail::object_rep* rep = detail::get_instance(lua.state, -1);
-    ASSERT_NE(rep, nullptr);
-    const auto fits = [rep](std::size_t size) {
-        void* storage = rep->allocate(size);
-        const char* begin = reinterpret_cast<const char*>(rep);
-        const char* at = static_cast<const char*>(storage);
-        const bool inside = at >= begin && at + size <= begin + sizeof(detail::object_rep);
-        if (!inside)
-            rep->deallocate(storage);
-        return inside;
+    struct Case {
+        const char* code;
+        bool finalizer;
+        std::size_t most_bytes;
     };
-    EXPECT_TRUE(fits(sizeof(detail::pointer_holder<std::unique_ptr<Both>, Both>)));
-    EXPECT_TRUE(fits(sizeof(detail::pointer_holder<std::shared_ptr<Both>, Both>)));
-    lua_pop(lua.state, 1);
+    // A small value, with Lua's own 40-byte header, takes at most 120 bytes:
+    // a small block for malloc.
+    const Case cases[] = {
+        {"return Both()", true, 96}, {"return MakeBoth()", true, 96},
+        {"return Plain()", false, 80}, {"return MakePlain()", false, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        lua_State* L = lua.state;
+        ASSERT_EQ(luaL_loadstring(L, c.code), 0);
+        ASSERT_EQ(lua_pcall(L, 0, 1, 0), 0) << lua_tostring(L, -1);
+        detail::object_rep* rep = detail::get_instance(L, -1);
+        ASSERT_NE(rep, nullptr);
+        const char* begin = static_cast<const char*>(lua_touserdata(L, -1));
+        const char* end = begin + lua_objlen(L, -1);
+        const auto* at = static_cast<const char*>(
+            rep->get_instance(rep->crep()->classes().get(rep->crep()->type())).first);
+        EXPECT_TRUE(at >= begin + sizeof(detail::object_rep) && at < end);
+        EXPECT_LE(lua_objlen(L, -1), c.most_bytes);
+        lua_getmetatable(L, -1);
+        lua_getfield(L, -1, "__gc");
+        EXPECT_EQ(!lua_isnil(L, -1), c.finalizer);
+        lua_pop(L, 3);
+    }
+    RunLua(lua, "local p = Plain(); p.x = 5; assert(p.x == 5 and MakePlain().x == 1)");
 }
 
 } // namespace
