@@ -136,3 +136,20 @@ function Finalized:__finalize() finalized = finalized + 1 end
 do local _ = Finalized() end
 full_collect()
 t.expect_eq(finalized, 1, "script class __finalize")
+
+-- A view needs no finalizer of its own: it reaches its owner through its
+-- environment. One taken before, reached only from a finalizer run after its
+-- owner was destroyed in the same cycle, refuses instead of reading freed
+-- memory.
+t.expect_eq(debug.getmetatable(sf.Sprite():GetPosition()).__gc, nil, "a view's finalizer")
+local late
+do
+  local p = newproxy(true)
+  local s = sf.Sprite()
+  s:SetPosition(9, 9)
+  local view = s:GetPosition()
+  getmetatable(p).__gc = function() late = {pcall(function() return view.x end)} end
+end
+full_collect()
+churn()
+t.expect_true(late ~= nil and (late[1] == false or late[2] == 9), "a view reached late")

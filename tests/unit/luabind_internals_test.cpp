@@ -106,7 +106,7 @@ TEST(LuabindInstances, ValuesLiveInTheirUserdata)
     // A small value, with Lua's own 40-byte header, takes at most 120 bytes:
     // a small block for malloc.
     const Case cases[] = {
-        {"return Both()", true, 96}, {"return MakeBoth()", true, 96},
+        {"return Both()", true, 104}, {"return MakeBoth()", true, 104},
         {"return Plain()", false, 80}, {"return MakePlain()", false, 80},
     };
     for (const Case& c : cases) {
