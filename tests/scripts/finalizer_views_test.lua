@@ -153,3 +153,42 @@ end
 full_collect()
 churn()
 t.expect_true(late ~= nil and (late[1] == false or late[2] == 9), "a view reached late")
+
+-- Views keep their owner through an anchor table: the owner's environment,
+-- or found by its address once the owner has values of its own (before or
+-- after the first view). Each view reads its owner after the script dropped
+-- it, and many views of many owners come and go.
+local anchor_cases = {
+  {"plain owner", function(s) return s:GetPosition() end},
+  {"owner with values of its own", function(s) s.mine = 1 return s:GetPosition() end},
+  {"values of its own after the view", function(s) local v = s:GetPosition() s.mine = 1 return v end},
+  {"a view of a view's owner, twice", function(s) local _ = s:GetScale() return s:GetPosition() end},
+}
+for _, case in ipairs(anchor_cases) do
+  local views = {}
+  for i = 1, 50 do
+    local s = sf.Sprite()
+    s:SetPosition(i, -i)
+    views[i] = case[2](s)
+  end
+  full_collect()
+  churn()
+  for i = 1, 50 do
+    t.expect_true(views[i].x == i and views[i].y == -i, case[1] .. " " .. i)
+  end
+end
+
+-- Number members are read straight from the object: each kind of number,
+-- on objects, views, objects with values of their own and derived classes.
+local r = sf.IntRect(1, 2, 3, 4)
+r.extra = true
+local c = sf.Color(250, 128, 0)
+c.a = 7
+class "Tagged" (sf.Sprite)
+function Tagged:__init() sf.Sprite.__init(self) self:SetColor(sf.Color(9, 8, 7)) end
+for _, case in ipairs {
+  {sf.Vector2f(1.5, -2.25).y, -2.25}, {c.r, 250}, {c.a, 7}, {r.left, 1}, {r.bottom, 4},
+  {sf.Sprite():GetScale().x, 1}, {Tagged():GetColor().g, 8}, {sf.FloatRect(0.5, 0, 1, 1).left, 0.5},
+} do
+  t.expect_eq(case[1], case[2])
+end
