@@ -1,5 +1,5 @@
 -- Members of objects whose class has no properties are found through a plain
--- table (luabind patch 50); everything a script sees stays as before.
+-- table (luabind patches 04 and 05); everything a script sees stays as before.
 local t = require "helper"
 
 local image = sf.Image(2, 2, sf.Color(1, 2, 3))
