@@ -36,6 +36,31 @@ for _, case in ipairs(cases) do
   t.expect_true(alive < 150, case[1] .. ": " .. alive .. " of 1000 dropped images alive")
 end
 
+-- Images decoded from files pace it the same way: 60 of 2048x2048 (16 MiB
+-- of pixels each, from a 4 KB file), loaded from the file and from memory.
+do
+  local path = os.getenv("KIV_FIXTURES") .. "/images/flat_2048.png"
+  local f = assert(io.open(path, "rb"))
+  local bytes = f:read("*a")
+  f:close()
+  for _, load in ipairs({
+    { "LoadFromFile", function(image) return image:LoadFromFile(path) end },
+    { "LoadFromMemory", function(image) return image:LoadFromMemory(bytes, #bytes) end },
+  }) do
+    collectgarbage()
+    local alive = setmetatable({}, { __mode = "k" })
+    for _ = 1, 60 do
+      local image = sf.Image()
+      t.expect_true(load[2](image), load[1])
+      alive[image] = true
+    end
+    local n = 0
+    for _ in pairs(alive) do n = n + 1 end
+    -- Without the steps all 60 (960 MiB) were still there.
+    t.expect_true(n < 30, load[1] .. ": " .. n .. " of 60 dropped images alive")
+  end
+end
+
 -- Small images, a step's worth every 16, in a long loop: LuaJIT compiles it
 -- into traces around the constructor, and compiled code calls no hook.
 do

@@ -93,10 +93,13 @@ win:SetIcon(16, 16, nil)
 t.expect_error(function() win:SetIcon(16, 16, "pixels") end, t.NO_MATCH)
 win:UseVerticalSync(false)
 win:SetJoystickThreshold(50)
-win:SetCursorPosition(10, 10)
 t.expect_error(function() win:Show(1) end, t.NO_MATCH)
 t.expect_eq(win:SetActive(true), true, "SetActive of an open window")
+-- What PreserveOpenGLStates keeps is GL state, which a script cannot set or
+-- read: the unit test PreservedStatesAreTheCallersBeforeAndAfterADraw
+-- observes it. Here: both forms are accepted, and drawing goes on.
 win:PreserveOpenGLStates(true)
+win:Clear(sf.Color(0, 0, 0))
 win:PreserveOpenGLStates(false)
 t.expect_error(function() win:Clear() end, t.NO_MATCH)
 t.expect_error(function() win:Draw(5) end, t.NO_MATCH)
@@ -118,6 +121,13 @@ do
   x.wait_for(xw, at(0, 0), "at (0, 0)")
   xw:SetPosition(37, 23)
   x.wait_for(xw, at(37, 23), "moved to (37, 23)")
+
+  -- SetCursorPosition is relative to the window.
+  xw:SetCursorPosition(10, 12)
+  x.wait_for(xw, function()
+    local got = x.read("xdotool getmouselocation")
+    return got:match("^x:47 y:35 ") ~= nil, got
+  end, "the pointer at the window's (10, 12)")
 
   local function shown(want)
     return function()

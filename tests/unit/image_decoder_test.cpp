@@ -74,7 +74,7 @@ TEST(ImageDecoder, EveryFormatGivesThePattern)
         {"rgba16.png", true, 0},     {"interlaced.png", true, 0},  {"bgr24.bmp", false, 0},
         {"bgra32.bmp", true, 0},     {"palette.bmp", false, 0},    {"os2.bmp", false, 0},
         {"rgb.tga", false, 0},       {"rgba_rle.tga", true, 0},    {"palette.gif", false, 0},
-        {"rgb_rle.psd", false, 0},   {"rgba.pic", true, 0},
+        {"rgb_rle.psd", false, 0},   {"rgba.pic", true, 0},        {"topdown.bmp", false, 0},
         // Photoshop keeps colours over white: taking the white out again
         // is exact only up to rounding, most so where alpha is low.
         {"rgba.psd", true, 3},
@@ -96,18 +96,38 @@ TEST(ImageDecoder, JpegGivesTheQuadrants)
 {
     const sf::Color quadrants[4] = {{200, 40, 40}, {40, 200, 40}, {40, 40, 200}, {220, 220, 60}};
     const sf::Uint8 greys[4] = {60, 120, 180, 240};
-    for (const char* file : {"yuv420.jpg", "yuv444.jpg", "progressive.jpg", "grey.jpg", "cmyk.jpg"}) {
+    struct Case {
+        const char* file;
+        unsigned int width, height;
+    };
+    const Case cases[] = {{"yuv420.jpg", 16, 16},      {"yuv444.jpg", 16, 16}, {"progressive.jpg", 16, 16},
+                          {"grey.jpg", 16, 16},        {"cmyk.jpg", 16, 16},
+                          {"wide.jpg", 32, 16}};
+    for (const Case& c : cases) {
+        const char* file = c.file;
         const Image image = LoadBothWays(ImageFixture(file));
-        ASSERT_EQ(image.GetWidth(), 16u) << file;
-        ASSERT_EQ(image.GetHeight(), 16u) << file;
+        ASSERT_EQ(image.GetWidth(), c.width) << file;
+        ASSERT_EQ(image.GetHeight(), c.height) << file;
         const bool grey = std::string(file) == "grey.jpg";
         for (unsigned int q = 0; q < 4; ++q) {
             const sf::Color expected = grey ? sf::Color(greys[q], greys[q], greys[q]) : quadrants[q];
             // The middle of each quadrant, away from the blur of its edges.
-            const unsigned int x = (q % 2) * 8 + 4, y = (q / 2) * 8 + 4;
+            const unsigned int x = (q % 2) * c.width / 2 + c.width / 4, y = (q / 2) * c.height / 2 + c.height / 4;
             EXPECT_LE(Distance(*image.GetPixel(x, y), expected), 12) << file << " quadrant " << q;
         }
     }
+}
+
+TEST(ImageDecoder, TheDensestValidPngLoads)
+{
+    // 2048x2048 of one grey in 4 KB: within 2 % of the most pixels the header
+    // check lets a PNG of its size declare.
+    const std::string path = ImageFixture("flat_2048.png");
+    ASSERT_GT(2049.0 * 2048 / ReadFile(path).size(), 1032 * 0.98);
+    const Image image = LoadBothWays(path);
+    ASSERT_EQ(image.GetWidth(), 2048u);
+    ASSERT_EQ(image.GetHeight(), 2048u);
+    EXPECT_EQ(*image.GetPixel(2047, 2047), sf::Color(0, 0, 0, 255));
 }
 
 // Files that crashed, hung or took gigabytes with 2.5's decoder. Each must

@@ -4,6 +4,7 @@
 #include "texture_target.hpp"
 #include "support.hpp"
 
+#include <SFML/OpenGL.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +42,24 @@ TEST_F(RenderTargetTest, RotationTurnsCounterClockwise)
     // (20, 0) turned counter-clockwise by 90 on a y-down screen is (0, -20).
     EXPECT_EQ(image.getPixel(34, 20), sf::Color::Red);
     EXPECT_EQ(image.getPixel(34, 44), sf::Color::Black);
+}
+
+TEST_F(RenderTargetTest, PreservedStatesAreTheCallersBeforeAndAfterADraw)
+{
+    // Face culling set by the caller's own GL code would drop the quad (its
+    // corners turn clockwise on screen): a target that preserves the
+    // caller's states draws with its own, then gives the caller's back.
+    TextureTarget target(16, 16);
+    target.PreserveOpenGLStates(true);
+    target.Clear(sf::Color::Black);
+    target.Activate();
+    glEnable(GL_CULL_FACE);
+    target.Draw(Quad(8, 8, sf::Color::Red));
+    target.Flush();
+    target.Activate();
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE)) << "the caller's state after the draw";
+    glDisable(GL_CULL_FACE);
+    EXPECT_EQ(target.Read().getPixel(4, 4), sf::Color::Red);
 }
 
 TEST_F(RenderTargetTest, ClearCoversWhatWasDrawnBefore)
@@ -136,6 +155,28 @@ TEST_F(RenderTargetTest, ABatchNeverFlushedIsDrawnOnceItHoldsAFramesWorth)
     target.SetView(View(FloatRect(0, 0, 64, 64)));
     target.Draw(green);
     EXPECT_EQ(target.Read().getPixel(32, 32), sf::Color::Green);
+}
+
+// The draw that finds the batch full flushes it first: a view set just
+// before that draw is the one it is drawn with, not the one of the runs the
+// flush drew.
+TEST_F(RenderTargetTest, TheDrawThatFillsTheBatchAfterAViewChangeUsesTheNewView)
+{
+    TextureTarget target(64, 64);
+    target.Clear(sf::Color::Black);
+    target.SetView(View(FloatRect(0, 0, 64, 64)));
+    Quad red(2, 2, sf::Color::Red);
+    const std::size_t before = target.DrawCalls();
+    for (std::size_t i = 0; i < Batch::MaxPendingVertices / 6; ++i)
+        target.Draw(red);
+    EXPECT_EQ(target.DrawCalls(), before) << "the batch is full, not yet flushed";
+    target.SetView(View(FloatRect(-32, 0, 32, 64)));  // the origin 32 pixels right
+    target.Draw(Quad(8, 8, sf::Color::Green));
+    EXPECT_EQ(target.DrawCalls() - before, 1u) << "the full batch flushed by the last draw";
+    const sf::Image image = target.Read();
+    EXPECT_EQ(image.getPixel(1, 1), sf::Color::Red);
+    EXPECT_EQ(image.getPixel(36, 4), sf::Color::Green);
+    EXPECT_EQ(image.getPixel(4, 4), sf::Color::Black);
 }
 
 } // namespace

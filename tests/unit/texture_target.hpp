@@ -22,6 +22,8 @@ public:
         texture_.create(w, h);
         Attach(&texture_, w, h);
     }
+    // Makes the target's GL context current, for raw GL calls of a test.
+    void Activate() { texture_.setActive(true); }
     unsigned int GetWidth() const override { return texture_.getSize().x; }
     unsigned int GetHeight() const override { return texture_.getSize().y; }
     // Draws what is pending and reads the picture back, top row first.
