@@ -130,4 +130,55 @@ TEST(LuabindInstances, ValuesLiveInTheirUserdata)
     RunLua(lua, "local p = Plain(); p.x = 5; assert(p.x == 5 and MakePlain().x == 1)");
 }
 
+// A member of class type is read as a view anchored to its owner. Whatever
+// goes first, and whether the owner holds values of its own (its views'
+// anchor is then found by its address), the owner's native object is
+// destroyed exactly once, after the last of them.
+struct Spot {
+    float x = 1;
+};
+struct Owner {
+    static int destroyed;
+    ~Owner() { ++destroyed; }
+    Spot spot;
+};
+int Owner::destroyed = 0;
+
+TEST(LuabindInstances, AnOwnerIsDestroyedOnceWhicheverOfItAndItsViewsGoesFirst)
+{
+    kiv::Lua lua;
+    ASSERT_TRUE(lua.open() && lua.open_all_libs());
+    using namespace luabind;
+    module(lua.state)[
+        class_<Spot>("Spot").def_readwrite("x", &Spot::x),
+        class_<Owner>("Owner").def(constructor<>()).def_readonly("spot", &Owner::spot)
+    ];
+    const char* const cases[] = {
+        // owner without values of its own
+        "local o = Owner(); local v = o.spot; v = nil; collect(); o = nil",
+        "local o = Owner(); local v = o.spot; o = nil; collect(); assert(v.x == 1); v = nil",
+        "local o = Owner(); local v = o.spot; o, v = nil, nil",
+        // owner with values of its own, before or after the view was taken
+        "local o = Owner(); o.mine = 1; local v = o.spot; v = nil; collect(); o = nil",
+        "local o = Owner(); local v = o.spot; o.mine = 1; v = nil; collect(); o = nil",
+        "local o = Owner(); o.mine = 1; local v = o.spot; o = nil; collect(); assert(v.x == 1); v = nil",
+        "local o = Owner(); o.mine = 1; local v, w = o.spot, o.spot; v = nil; collect(); o = nil; collect(); w = nil",
+        // the view's own values
+        "local o = Owner(); local v = o.spot; v.mine = 1; v = nil; collect(); o = nil",
+        // a view taken while the owner is finalized outlives it
+        "Owner.__finalize = function(self) kept = self.spot end; local o = Owner(); o = nil; collect(); "
+        "Owner.__finalize = nil; assert(kept.x == 1); kept = nil",
+        "Owner.__finalize = function(self) kept = self.spot end; local o = Owner(); o.mine = 1; o = nil; "
+        "collect(); Owner.__finalize = nil; assert(kept.x == 1); kept = nil",
+    };
+    RunLua(lua, "function collect() collectgarbage(); collectgarbage() end");
+    for (const char* code : cases) {
+        SCOPED_TRACE(code);
+        Owner::destroyed = 0;
+        if (!RunLua(lua, std::string(code) + "; collect()"))
+            continue;
+        EXPECT_EQ(Owner::destroyed, 1);
+    }
+}
+
 } // namespace
