@@ -95,4 +95,28 @@ for _, case in ipairs({
   end
   t.expect_eq(shot:GetPixel(50, 31).b, 0, case[1] .. ": nothing below")
 end
+-- Pixels changed between two draws reach the texture, whichever rows change
+-- and in whatever order: each change widens the rows to upload.
+do
+  local image = sf.Image(2, 8, sf.Color(0, 0, 0))
+  image:SetSmooth(false)
+  local sprite = sf.Sprite(image, sf.Vector2f(10, 10), sf.Vector2f(4, 4))
+  shot_of(sprite)  -- the texture exists and is up to date
+  for _, case in ipairs({
+    { "lower, then upper", { 6, 1 } },
+    { "upper, then lower", { 1, 6 } },
+    { "middle, then both ends", { 4, 0, 7 } },
+  }) do
+    image:Create(2, 8, sf.Color(0, 0, 0))
+    shot_of(sprite)
+    for _, row in ipairs(case[2]) do image:SetPixel(1, row, sf.Color(255, 255, 255)) end
+    local shot = shot_of(sprite)
+    for row = 0, 7 do
+      local want = 0
+      for _, r in ipairs(case[2]) do if r == row then want = 255 end end
+      t.expect_eq(shot:GetPixel(15, 10 + row * 4 + 2).r, want, case[1] .. ": row " .. row)
+    end
+  end
+end
+
 window:Close()

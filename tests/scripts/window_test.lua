@@ -197,15 +197,8 @@ t.expect_eq(type(sf.VideoMode(800, 600):IsValid()), "boolean")
 t.expect_eq(sf.VideoMode(800, 600):IsValid(), sf.VideoMode(800, 600, 32):IsValid(), "32 bits by default")
 t.expect_error(function() return sf.VideoMode(800) end, t.NO_MATCH)
 
--- A render window answers the members of both bases; GetHeight is the
--- window's, and both give the height.
-for _, name in ipairs({ "Close", "Display", "EnableKeyRepeat", "GetEvent", "GetFrameTime",
-    "GetHeight", "GetSettings", "GetWidth", "IsOpened", "SetActive", "SetCursorPosition",
-    "SetFramerateLimit", "SetIcon", "SetJoystickThreshold", "SetPosition", "SetSize", "Show",
-    "ShowMouseCursor", "UseVerticalSync", "GetInput", "Clear", "Draw", "SetView", "GetView",
-    "GetDefaultView", "PreserveOpenGLStates", "ConvertCoords" }) do
-  t.expect_eq(type(win[name]), "function", name)
-end
+-- GetHeight, in both bases, is the window's. (Which members a render window
+-- has is the drift test's: api_drift_test.lua.)
 t.expect_eq(win:GetHeight(), 120)
 t.expect_eq(win.nope, nil)
 

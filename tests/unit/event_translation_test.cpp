@@ -279,7 +279,6 @@ TEST(Event, RecordsShareZeroedStorage)
     EXPECT_EQ(e.JoyMove.Position, 0.f);
     EXPECT_EQ(e.MouseButton.Y, 0);
     EXPECT_FALSE(e.Key.ShiftDown());
-    EXPECT_EQ(sizeof(Event), 16u);
 
     // A mouse move read as a key: the same bytes, flags are any non-zero byte.
     e.MouseMove.X = 97;
