@@ -1046,8 +1046,71 @@ function sf.SoundBuffer:GetChannelsCount() end
 ---@return number
 function sf.SoundBuffer:GetDuration() end
 
+---The settings sf.Sound and sf.Music share, written once for both (not a class of the module).
+---@class kiv.SoundSource
+local SoundSource = {}
+
+---plays again from the start at the end when true
+---@param loop boolean
+function SoundSource:SetLoop(loop) end
+
+---speed and pitch factor (1 normal, 2 an octave up and twice as fast); 0 or less is ignored
+---@param pitch number
+function SoundSource:SetPitch(pitch) end
+
+---the volume; a negative value is ignored
+---@param volume number
+function SoundSource:SetVolume(volume) end
+
+---places the source in 3D space
+---@param x number
+---@param y number
+---@param z number
+---@overload fun(self: kiv.SoundSource, position: sf.Vector3f)
+function SoundSource:SetPosition(x, y, z) end
+
+---when true the position is relative to the listener
+---@param relative boolean
+function SoundSource:SetRelativeToListener(relative) end
+
+---the distance under which the volume is full
+---@param distance number
+function SoundSource:SetMinDistance(distance) end
+
+---how fast the volume falls with distance (0: not at all)
+---@param attenuation number
+function SoundSource:SetAttenuation(attenuation) end
+
+---whether it loops
+---@return boolean
+function SoundSource:GetLoop() end
+
+---the pitch
+---@return number
+function SoundSource:GetPitch() end
+
+---the volume
+---@return number
+function SoundSource:GetVolume() end
+
+---the position (a copy)
+---@return sf.Vector3f
+function SoundSource:GetPosition() end
+
+---whether the position is relative to the listener
+---@return boolean
+function SoundSource:IsRelativeToListener() end
+
+---the minimum distance
+---@return number
+function SoundSource:GetMinDistance() end
+
+---the attenuation
+---@return number
+function SoundSource:GetAttenuation() end
+
 ---Plays a buffer. Holds one of OpenAL's sources only while playing; when all are busy (256 with OpenAL Soft), Play takes the source of the sound that started playing longest ago, which stops. A sound keeps its buffer alive; a sound that is collected stops.
----@class sf.Sound
+---@class sf.Sound : kiv.SoundSource
 ---@overload fun(): sf.Sound
 ---@overload fun(buffer: sf.SoundBuffer): sf.Sound
 ---@overload fun(buffer: sf.SoundBuffer, loop: boolean): sf.Sound
@@ -1069,37 +1132,6 @@ function sf.Sound:Stop() end
 ---@param buffer sf.SoundBuffer
 function sf.Sound:SetBuffer(buffer) end
 
----plays again from the start at the end when true
----@param loop boolean
-function sf.Sound:SetLoop(loop) end
-
----speed and pitch factor (1 normal, 2 an octave up and twice as fast); 0 or less is ignored
----@param pitch number
-function sf.Sound:SetPitch(pitch) end
-
----the volume; a negative value is ignored
----@param volume number
-function sf.Sound:SetVolume(volume) end
-
----places the source in 3D space
----@param x number
----@param y number
----@param z number
----@overload fun(self: sf.Sound, position: sf.Vector3f)
-function sf.Sound:SetPosition(x, y, z) end
-
----when true the position is relative to the listener
----@param relative boolean
-function sf.Sound:SetRelativeToListener(relative) end
-
----the distance under which the volume is full
----@param distance number
-function sf.Sound:SetMinDistance(distance) end
-
----how fast the volume falls with distance (0: not at all)
----@param attenuation number
-function sf.Sound:SetAttenuation(attenuation) end
-
 ---jumps to that time; on a stopped sound, where the next Play starts
 ---@param seconds number
 function sf.Sound:SetPlayingOffset(seconds) end
@@ -1107,34 +1139,6 @@ function sf.Sound:SetPlayingOffset(seconds) end
 ---the buffer; valid however long it is kept
 ---@return sf.SoundBuffer
 function sf.Sound:GetBuffer() end
-
----whether it loops
----@return boolean
-function sf.Sound:GetLoop() end
-
----the pitch
----@return number
-function sf.Sound:GetPitch() end
-
----the volume
----@return number
-function sf.Sound:GetVolume() end
-
----the position (a copy)
----@return sf.Vector3f
-function sf.Sound:GetPosition() end
-
----whether the position is relative to the listener
----@return boolean
-function sf.Sound:IsRelativeToListener() end
-
----the minimum distance
----@return number
-function sf.Sound:GetMinDistance() end
-
----the attenuation
----@return number
-function sf.Sound:GetAttenuation() end
 
 ---Stopped, Paused or Playing
 ---@return number
@@ -1149,7 +1153,7 @@ sf.Sound.Paused = 1
 sf.Sound.Playing = 2
 
 ---Streams a long sound from a file or from bytes it copies. Holds a source only while playing or paused, and is never stopped to free one for a sound.
----@class sf.Music
+---@class sf.Music : kiv.SoundSource
 ---@overload fun(): sf.Music
 ---@overload fun(bufferSize: number): sf.Music
 sf.Music = {}
@@ -1197,65 +1201,6 @@ function sf.Music:SetPlayingOffset(seconds) end
 ---seconds played; 0 when stopped
 ---@return number
 function sf.Music:GetPlayingOffset() end
-
----plays again from the start at the end when true
----@param loop boolean
-function sf.Music:SetLoop(loop) end
-
----speed and pitch factor (1 normal, 2 an octave up and twice as fast); 0 or less is ignored
----@param pitch number
-function sf.Music:SetPitch(pitch) end
-
----the volume; a negative value is ignored
----@param volume number
-function sf.Music:SetVolume(volume) end
-
----places the source in 3D space
----@param x number
----@param y number
----@param z number
----@overload fun(self: sf.Music, position: sf.Vector3f)
-function sf.Music:SetPosition(x, y, z) end
-
----when true the position is relative to the listener
----@param relative boolean
-function sf.Music:SetRelativeToListener(relative) end
-
----the distance under which the volume is full
----@param distance number
-function sf.Music:SetMinDistance(distance) end
-
----how fast the volume falls with distance (0: not at all)
----@param attenuation number
-function sf.Music:SetAttenuation(attenuation) end
-
----whether it loops
----@return boolean
-function sf.Music:GetLoop() end
-
----the pitch
----@return number
-function sf.Music:GetPitch() end
-
----the volume
----@return number
-function sf.Music:GetVolume() end
-
----the position (a copy)
----@return sf.Vector3f
-function sf.Music:GetPosition() end
-
----whether the position is relative to the listener
----@return boolean
-function sf.Music:IsRelativeToListener() end
-
----the minimum distance
----@return number
-function sf.Music:GetMinDistance() end
-
----the attenuation
----@return number
-function sf.Music:GetAttenuation() end
 
 sf.Music.Stopped = 0
 sf.Music.Paused = 1

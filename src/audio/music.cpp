@@ -158,58 +158,14 @@ float Music::GetPlayingOffset() const
     return stream_ ? stream_->getPlayingOffset().asSeconds() : 0.f;
 }
 
-void Music::SetLoop(bool loop)
+sf::SoundSource* Music::Current() const
 {
-    settings_.loop = loop;
-    if (stream_)
-        stream_->setLoop(loop);
+    return stream_.get();
 }
 
-void Music::SetPitch(float pitch)
+void Music::ApplyLoop(bool loop)
 {
-    settings_.SetPitch(pitch);
-    if (stream_)
-        stream_->setPitch(settings_.pitch);
-}
-
-void Music::SetVolume(float volume)
-{
-    settings_.SetVolume(volume);
-    if (stream_)
-        stream_->setVolume(settings_.volume);
-}
-
-void Music::SetPosition(float x, float y, float z)
-{
-    SetPosition(sf::Vector3f(x, y, z));
-}
-
-void Music::SetPosition(const sf::Vector3f& position)
-{
-    settings_.SetPosition(position);
-    if (stream_)
-        stream_->setPosition(settings_.position);
-}
-
-void Music::SetRelativeToListener(bool relative)
-{
-    settings_.relative = relative;
-    if (stream_)
-        stream_->setRelativeToListener(relative);
-}
-
-void Music::SetMinDistance(float distance)
-{
-    settings_.SetMinDistance(distance);
-    if (stream_)
-        stream_->setMinDistance(settings_.min_distance);
-}
-
-void Music::SetAttenuation(float attenuation)
-{
-    settings_.SetAttenuation(attenuation);
-    if (stream_)
-        stream_->setAttenuation(settings_.attenuation);
+    stream_->setLoop(loop);
 }
 
 } // namespace kiv::audio

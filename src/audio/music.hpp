@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device.hpp"
-#include "settings.hpp"
+#include "sound_source.hpp"
 
 #include <cstddef>
 #include <memory>
@@ -16,7 +16,7 @@ namespace kiv::audio {
 // A music streamed from a file or from bytes it keeps. It holds an OpenAL
 // source (and 2.5's streaming thread) only while it is playing or paused;
 // a stopped music holds none, so each Play from Stopped opens the file anew.
-class Music : private Device::Client {
+class Music : public SoundSource, private Device::Client {
 public:
     enum Status { Stopped = 0, Paused = 1, Playing = 2 };
 
@@ -50,23 +50,10 @@ public:
     // Seconds; 0 when stopped.
     float GetPlayingOffset() const;
 
-    void SetLoop(bool loop);
-    void SetPitch(float pitch);
-    void SetVolume(float volume);
-    void SetPosition(float x, float y, float z);
-    void SetPosition(const sf::Vector3f& position);
-    void SetRelativeToListener(bool relative);
-    void SetMinDistance(float distance);
-    void SetAttenuation(float attenuation);
-    bool GetLoop() const { return settings_.loop; }
-    float GetPitch() const { return settings_.pitch; }
-    float GetVolume() const { return settings_.volume; }
-    sf::Vector3f GetPosition() const { return settings_.position; }
-    bool IsRelativeToListener() const { return settings_.relative; }
-    float GetMinDistance() const { return settings_.min_distance; }
-    float GetAttenuation() const { return settings_.attenuation; }
 
 private:
+    sf::SoundSource* Current() const override;
+    void ApplyLoop(bool loop) override;
     void SourceLost() override;
     bool StreamEnded() const override;
     // Drops the stream if it ended by itself.
@@ -79,7 +66,6 @@ private:
     float duration_ = 0.f;
     unsigned int channels_ = 0;
     unsigned int rate_ = 0;
-    SourceSettings settings_;
     float offset_ = 0.f;
     // Declared after the data it may read, so it is destroyed first.
     mutable std::unique_ptr<sf::Music> stream_;

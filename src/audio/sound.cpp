@@ -106,62 +106,19 @@ void Sound::SetBuffer(const SoundBuffer& buffer)
     buffer_ = buffer.Share();
 }
 
-void Sound::SetLoop(bool loop)
+sf::SoundSource* Sound::Current() const
 {
-    settings_.loop = loop;
-    if (voice_) {
-        voice_->sound.setLoop(loop);
-        Device::Get().Rescheduled(voice_, Remaining());
-    }
+    return voice_ ? &voice_->sound : nullptr;
 }
 
-void Sound::SetPitch(float pitch)
+void Sound::ApplyLoop(bool loop)
 {
-    settings_.SetPitch(pitch);
-    if (voice_) {
-        voice_->sound.setPitch(settings_.pitch);
-        Device::Get().Rescheduled(voice_, Remaining());
-    }
+    voice_->sound.setLoop(loop);
 }
 
-void Sound::SetVolume(float volume)
+void Sound::TimeLeftChanged()
 {
-    settings_.SetVolume(volume);
-    if (voice_)
-        voice_->sound.setVolume(settings_.volume);
-}
-
-void Sound::SetPosition(float x, float y, float z)
-{
-    SetPosition(sf::Vector3f(x, y, z));
-}
-
-void Sound::SetPosition(const sf::Vector3f& position)
-{
-    settings_.SetPosition(position);
-    if (voice_)
-        voice_->sound.setPosition(settings_.position);
-}
-
-void Sound::SetRelativeToListener(bool relative)
-{
-    settings_.relative = relative;
-    if (voice_)
-        voice_->sound.setRelativeToListener(relative);
-}
-
-void Sound::SetMinDistance(float distance)
-{
-    settings_.SetMinDistance(distance);
-    if (voice_)
-        voice_->sound.setMinDistance(settings_.min_distance);
-}
-
-void Sound::SetAttenuation(float attenuation)
-{
-    settings_.SetAttenuation(attenuation);
-    if (voice_)
-        voice_->sound.setAttenuation(settings_.attenuation);
+    Device::Get().Rescheduled(voice_, Remaining());
 }
 
 void Sound::SetPlayingOffset(float seconds)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "device.hpp"
-#include "settings.hpp"
 #include "sound_buffer.hpp"
+#include "sound_source.hpp"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ namespace kiv::audio {
 // source (a voice of the Device) only while it is playing; see Device for
 // the rule when every source is busy. The sound shares its buffer's state,
 // so the samples stay alive while the sound can play them.
-class Sound : private Device::Client {
+class Sound : public SoundSource, private Device::Client {
 public:
     enum Status { Stopped = 0, Paused = 1, Playing = 2 };
 
@@ -33,33 +33,20 @@ public:
 
     // Stops the sound first, as in 1.x.
     void SetBuffer(const SoundBuffer& buffer);
-    void SetLoop(bool loop);
-    void SetPitch(float pitch);
-    // 0 to 100.
-    void SetVolume(float volume);
-    void SetPosition(float x, float y, float z);
-    void SetPosition(const sf::Vector3f& position);
-    void SetRelativeToListener(bool relative);
-    void SetMinDistance(float distance);
-    void SetAttenuation(float attenuation);
     // Seconds. Out of [0, duration) it is ignored (OpenAL refuses it). On a
     // stopped sound it applies to the next Play.
     void SetPlayingOffset(float seconds);
 
     // The buffer, null without one; valid however long it is held.
     std::shared_ptr<const SoundBuffer> GetBuffer() const { return buffer_; }
-    bool GetLoop() const { return settings_.loop; }
-    float GetPitch() const { return settings_.pitch; }
-    float GetVolume() const { return settings_.volume; }
-    sf::Vector3f GetPosition() const { return settings_.position; }
-    bool IsRelativeToListener() const { return settings_.relative; }
-    float GetMinDistance() const { return settings_.min_distance; }
-    float GetAttenuation() const { return settings_.attenuation; }
     Status GetStatus() const;
     // Seconds; 0 when stopped.
     float GetPlayingOffset() const;
 
 private:
+    sf::SoundSource* Current() const override;
+    void ApplyLoop(bool loop) override;
+    void TimeLeftChanged() override;
     void SourceLost() override;
     // Gives the voice back if it ended by itself.
     void Refresh() const;
@@ -67,7 +54,6 @@ private:
     double Remaining() const;
 
     std::shared_ptr<const SoundBuffer> buffer_;
-    SourceSettings settings_;
     mutable Device::Voice* voice_ = nullptr;
     mutable Status status_ = Stopped;
     // Where a paused sound goes on, or where a stopped one starts next.

@@ -29,6 +29,31 @@ bool music_open_from_memory(lua_State* L, audio::Music& self, char const* data, 
     return self.OpenFromMemory(data, size, data_length(L));
 }
 
+// The settings sf.Sound and sf.Music share (audio::SoundSource), bound as
+// members of T itself, so that a wrong call names T.
+template <class T>
+luabind::class_<T>& source_settings(luabind::class_<T>& c)
+{
+    using S = audio::SoundSource;
+    using Vector = sf::Vector3<float>;
+    return c
+        .def("SetLoop", static_cast<void (T::*)(bool)>(&S::SetLoop))
+        .def("SetPitch", static_cast<void (T::*)(float)>(&S::SetPitch))
+        .def("SetVolume", static_cast<void (T::*)(float)>(&S::SetVolume))
+        .def("SetPosition", static_cast<void (T::*)(float, float, float)>(&S::SetPosition))
+        .def("SetPosition", static_cast<void (T::*)(Vector const&)>(&S::SetPosition))
+        .def("SetRelativeToListener", static_cast<void (T::*)(bool)>(&S::SetRelativeToListener))
+        .def("SetMinDistance", static_cast<void (T::*)(float)>(&S::SetMinDistance))
+        .def("SetAttenuation", static_cast<void (T::*)(float)>(&S::SetAttenuation))
+        .def("GetLoop", static_cast<bool (T::*)() const>(&S::GetLoop))
+        .def("GetPitch", static_cast<float (T::*)() const>(&S::GetPitch))
+        .def("GetVolume", static_cast<float (T::*)() const>(&S::GetVolume))
+        .def("GetPosition", static_cast<Vector (T::*)() const>(&S::GetPosition))
+        .def("IsRelativeToListener", static_cast<bool (T::*)() const>(&S::IsRelativeToListener))
+        .def("GetMinDistance", static_cast<float (T::*)() const>(&S::GetMinDistance))
+        .def("GetAttenuation", static_cast<float (T::*)() const>(&S::GetAttenuation));
+}
+
 } // namespace
 
 void register_audio(lua_State* L)
@@ -54,7 +79,7 @@ void register_audio(lua_State* L)
             .def("GetChannelsCount", &SoundBuffer::GetChannelsCount)
             .def("GetDuration", &SoundBuffer::GetDuration),
 
-        class_<Sound>("Sound")
+        source_settings(class_<Sound>("Sound")
             .def(constructor<>())
             .def(constructor<SoundBuffer const&>())
             .def(constructor<SoundBuffer const&, bool>())
@@ -71,27 +96,12 @@ void register_audio(lua_State* L)
             .def("Pause", &Sound::Pause)
             .def("Stop", &Sound::Stop)
             .def("SetBuffer", &Sound::SetBuffer)
-            .def("SetLoop", &Sound::SetLoop)
-            .def("SetPitch", &Sound::SetPitch)
-            .def("SetVolume", &Sound::SetVolume)
-            .def("SetPosition", static_cast<void (Sound::*)(float, float, float)>(&Sound::SetPosition))
-            .def("SetPosition", static_cast<void (Sound::*)(Vector const&)>(&Sound::SetPosition))
-            .def("SetRelativeToListener", &Sound::SetRelativeToListener)
-            .def("SetMinDistance", &Sound::SetMinDistance)
-            .def("SetAttenuation", &Sound::SetAttenuation)
             .def("SetPlayingOffset", &Sound::SetPlayingOffset)
             .def("GetBuffer", &Sound::GetBuffer)
-            .def("GetLoop", &Sound::GetLoop)
-            .def("GetPitch", &Sound::GetPitch)
-            .def("GetVolume", &Sound::GetVolume)
-            .def("GetPosition", &Sound::GetPosition)
-            .def("IsRelativeToListener", &Sound::IsRelativeToListener)
-            .def("GetMinDistance", &Sound::GetMinDistance)
-            .def("GetAttenuation", &Sound::GetAttenuation)
             .def("GetStatus", &Sound::GetStatus)
-            .def("GetPlayingOffset", &Sound::GetPlayingOffset),
+            .def("GetPlayingOffset", &Sound::GetPlayingOffset)),
 
-        class_<Music>("Music")
+        source_settings(class_<Music>("Music")
             .def(constructor<>())
             .def(constructor<std::size_t>())
             .enum_("Status")
@@ -110,22 +120,7 @@ void register_audio(lua_State* L)
             .def("Stop", &Music::Stop)
             .def("GetStatus", &Music::GetStatus)
             .def("SetPlayingOffset", &Music::SetPlayingOffset)
-            .def("GetPlayingOffset", &Music::GetPlayingOffset)
-            .def("SetLoop", &Music::SetLoop)
-            .def("SetPitch", &Music::SetPitch)
-            .def("SetVolume", &Music::SetVolume)
-            .def("SetPosition", static_cast<void (Music::*)(float, float, float)>(&Music::SetPosition))
-            .def("SetPosition", static_cast<void (Music::*)(Vector const&)>(&Music::SetPosition))
-            .def("SetRelativeToListener", &Music::SetRelativeToListener)
-            .def("SetMinDistance", &Music::SetMinDistance)
-            .def("SetAttenuation", &Music::SetAttenuation)
-            .def("GetLoop", &Music::GetLoop)
-            .def("GetPitch", &Music::GetPitch)
-            .def("GetVolume", &Music::GetVolume)
-            .def("GetPosition", &Music::GetPosition)
-            .def("IsRelativeToListener", &Music::IsRelativeToListener)
-            .def("GetMinDistance", &Music::GetMinDistance)
-            .def("GetAttenuation", &Music::GetAttenuation),
+            .def("GetPlayingOffset", &Music::GetPlayingOffset)),
 
         class_<Listener>("Listener")
             .scope

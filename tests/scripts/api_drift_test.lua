@@ -99,19 +99,38 @@ end
 -- lines up to "sf.Name = {}" are its construction forms, "---@field" its
 -- properties; "function sf.Name:M(...)" a method (overloads: the
 -- "---@overload" lines just above it), "function sf.Name.F(...)" a static
--- function, "sf.Name.K = number" a constant.
+-- function, "sf.Name.K = number" a constant. A class outside sf
+-- ("---@class kiv.Name" over "local Name = {}") holds members written once
+-- for the sf classes that name it as a base, and counts as theirs.
 local function parse_annotations(text)
   local classes, current, pending = {}, nil, 0
+  local shared, by_local, shared_bases = {}, {}, {}
   local in_class_block = false
   for line in lines(text) do
-    local name, bases = line:match("^%-%-%-@class%s+(sf[%w%.]*)%s*:?%s*(.-)%s*$")
-    if name then
+    local name, bases = line:match("^%-%-%-@class%s+([%w%.]+)%s*:?%s*(.-)%s*$")
+    if name and not name:match("^sf") then
+      if shared[name] then problem("editor/sf.lua: class %s declared twice", name) end
+      current = new_class()
+      shared[name] = current
+      in_class_block = true
+    elseif name then
       if classes[name] then problem("editor/sf.lua: class %s declared twice", name) end
       current = new_class()
       current.bases = {}
-      for b in bases:gmatch("sf%.[%w%.]+") do current.bases[#current.bases + 1] = b end
+      shared_bases[current] = {}
+      for b in bases:gmatch("[%w%.]+") do
+        if b:match("^sf%.") then
+          current.bases[#current.bases + 1] = b
+        else
+          table.insert(shared_bases[current], b)
+        end
+      end
       classes[name] = current
       in_class_block = true
+    elseif in_class_block and line:match("^local [%w_]+ = {}$") then
+      by_local[line:match("^local ([%w_]+)")] = current
+      in_class_block = false
+      pending = 0
     elseif in_class_block and line:match("^%-%-%-@overload") then
       current.constructors = current.constructors + 1
       local params = line:match("fun(%b())")
@@ -124,8 +143,8 @@ local function parse_annotations(text)
     elseif line:match("^%-%-%-@overload") then
       pending = pending + 1
     else
-      local cls, sep, member, params = line:match("^function (sf[%w%.]*)([:.])([%w_]+)(%b())")
-      local owner = cls and classes[cls]
+      local cls, sep, member, params = line:match("^function ([%w_%.]+)([:.])([%w_]+)(%b())")
+      local owner = cls and (classes[cls] or by_local[cls])
       if cls and not owner then
         problem("editor/sf.lua: %s%s%s before its class", cls, sep, member)
       elseif owner then
@@ -145,6 +164,18 @@ local function parse_annotations(text)
         end
       end
       if not line:match("^%-%-%-") then pending = 0 end
+    end
+  end
+  for name, cls in pairs(classes) do
+    for _, base in ipairs(shared_bases[cls]) do
+      local from = shared[base]
+      if not from then problem("editor/sf.lua: %s names %s, which is not declared", name, base) end
+      for _, group in ipairs(from and { "methods", "statics" } or {}) do
+        for member, arities in pairs(from[group]) do
+          if cls[group][member] then problem("editor/sf.lua: %s:%s declared twice", name, member) end
+          cls[group][member] = arities
+        end
+      end
     end
   end
   return classes
