@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/paths.hpp"
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -14,7 +16,8 @@ inline bool IsPlainFile(const std::string& path, const char* what)
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error))
         return true;
-    std::cerr << "Failed to open " << what << " \"" << path << "\" (not a readable file)" << std::endl;
+    std::cerr << "Failed to open " << what << " \"" << path << "\"" << ResolvedFrom(path) << " (not a readable file)"
+              << std::endl;
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "music.hpp"
 
 #include "files.hpp"
+#include "sound_file.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/Music.hpp>
@@ -38,12 +39,13 @@ void Music::Opened(const std::string& path, std::shared_ptr<const std::string> d
     channels_ = channels;
     rate_ = rate;
     offset_ = 0.f;
+    ended_ = false;
 }
 
 bool Music::OpenFromFile(const std::string& path)
 {
     sf::InputSoundFile file;
-    if (!IsPlainFile(path, "music file") || !file.openFromFile(path))
+    if (!IsPlainFile(path, "music file") || !OpenSoundFile(file, path, "music file \"" + path + "\""))
         return false;
     Opened(path, nullptr, Duration(file), file.getChannelCount(), file.getSampleRate());
     return true;
@@ -57,7 +59,7 @@ bool Music::OpenFromMemory(const char* data, std::size_t size)
     }
     auto bytes = std::make_shared<const std::string>(data, size);
     sf::InputSoundFile file;
-    if (!file.openFromMemory(bytes->data(), bytes->size()))
+    if (!OpenSoundFile(file, bytes->data(), bytes->size(), "music from memory"))
         return false;
     Opened(std::string(), std::move(bytes), Duration(file), file.getChannelCount(), file.getSampleRate());
     return true;
@@ -73,6 +75,7 @@ bool Music::OpenFromMemory(const char* data, std::size_t size, std::size_t dataL
 
 void Music::SourceLost()
 {
+    ended_ = StreamEnded();
     stream_.reset();
 }
 
@@ -86,6 +89,7 @@ void Music::Refresh() const
     if (StreamEnded()) {
         Device::Get().ReleaseStream(const_cast<Music*>(this));
         stream_.reset();
+        ended_ = true;
     }
 }
 
@@ -99,9 +103,19 @@ void Music::Play()
     }
     if (channels_ == 0)
         return;
+    ended_ = false;
     Device& device = Device::Get();
     if (!device.AcquireStream(this))
         return;
+    // The file is checked again: it may have changed since it was opened,
+    // and 2.5's music takes its header on trust.
+    if (!data_) {
+        sf::InputSoundFile file;
+        if (!IsPlainFile(path_, "music file") || !OpenSoundFile(file, path_, "music file \"" + path_ + "\"")) {
+            device.ReleaseStream(this);
+            return;
+        }
+    }
     auto stream = std::make_unique<sf::Music>();
     const bool open = data_ ? stream->openFromMemory(data_->data(), data_->size()) : stream->openFromFile(path_);
     if (!open) {
@@ -131,6 +145,7 @@ void Music::Stop()
         Device::Get().ReleaseStream(this);
     }
     offset_ = 0.f;
+    ended_ = false;
 }
 
 Music::Status Music::GetStatus() const
@@ -155,7 +170,10 @@ void Music::SetPlayingOffset(float seconds)
 float Music::GetPlayingOffset() const
 {
     Refresh();
-    return stream_ ? stream_->getPlayingOffset().asSeconds() : 0.f;
+    if (stream_)
+        return stream_->getPlayingOffset().asSeconds();
+    // 2.5 reports 0 once a stream has ended; 1.x reported the length played.
+    return ended_ ? duration_ : 0.f;
 }
 
 sf::SoundSource* Music::Current() const

@@ -47,7 +47,7 @@ public:
     // Seconds. Out of [0, duration) it is ignored. On a stopped music it
     // applies to the next Play.
     void SetPlayingOffset(float seconds);
-    // Seconds; 0 when stopped.
+    // Seconds; 0 when stopped, the duration when it played to its end.
     float GetPlayingOffset() const;
 
 
@@ -67,6 +67,8 @@ private:
     unsigned int channels_ = 0;
     unsigned int rate_ = 0;
     float offset_ = 0.f;
+    // Whether it played to its end (until the next Play, Stop or open).
+    mutable bool ended_ = false;
     // Declared after the data it may read, so it is destroyed first.
     mutable std::unique_ptr<sf::Music> stream_;
 };

@@ -1,6 +1,7 @@
 #include "sound_buffer.hpp"
 
 #include "files.hpp"
+#include "sound_file.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/OutputSoundFile.hpp>
@@ -24,17 +25,35 @@ struct SoundBuffer::State {
 
 namespace {
 
-// The most channels OpenAL Soft plays (7.1).
-constexpr unsigned int kMaxChannels = 8;
-
-bool Decode(sf::InputSoundFile& file, std::vector<std::int16_t>& samples)
+// Decodes the samples a file holds, piece by piece: the memory follows what
+// is decoded, not the length the header declares (2.5's loader sized the
+// samples by it first). A declared length beyond kMaxBufferSamples, or more
+// samples than that, is refused. Empty on failure, with the reason.
+std::string Decode(sf::InputSoundFile& file, std::vector<std::int16_t>& samples)
 {
-    const sf::Uint64 count = file.getSampleCount();
-    if (count == 0 || file.getChannelCount() == 0 || file.getSampleRate() == 0)
-        return false;
-    samples.resize(static_cast<std::size_t>(count));
-    samples.resize(static_cast<std::size_t>(file.read(samples.data(), count)));
-    return !samples.empty();
+    const sf::Uint64 declared = file.getSampleCount();
+    const auto tooLong = [] {
+        return "longer than a sound buffer holds (" + std::to_string(kMaxBufferSamples) +
+               " samples); play it as music";
+    };
+    if (declared == 0)
+        return "no samples";
+    if (declared > kMaxBufferSamples)
+        return tooLong();
+    constexpr std::size_t kPiece = 1 << 16;
+    std::vector<std::int16_t> piece(kPiece);
+    for (;;) {
+        const sf::Uint64 read = file.read(piece.data(), kPiece);
+        if (read == 0)
+            break;
+        if (samples.size() + read > kMaxBufferSamples)
+            return tooLong();
+        samples.insert(samples.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(read));
+    }
+    if (samples.empty())
+        return "no samples";
+    samples.shrink_to_fit();
+    return {};
 }
 
 } // namespace
@@ -79,10 +98,10 @@ bool SoundBuffer::LoadFromFile(const std::string& path)
 {
     sf::InputSoundFile file;
     std::vector<std::int16_t> samples;
-    if (!IsPlainFile(path, "sound file") || !file.openFromFile(path))
+    if (!IsPlainFile(path, "sound file") || !OpenSoundFile(file, path, "sound file \"" + path + "\""))
         return false;
-    if (!Decode(file, samples)) {
-        std::cerr << "Failed to load sound buffer from file \"" << path << "\" (no samples)" << std::endl;
+    if (const std::string reason = Decode(file, samples); !reason.empty()) {
+        std::cerr << "Failed to load sound buffer from file \"" << path << "\" (" << reason << ")" << std::endl;
         return false;
     }
     return Adopt(std::move(samples), file.getChannelCount(), file.getSampleRate());
@@ -96,10 +115,10 @@ bool SoundBuffer::LoadFromMemory(const char* data, std::size_t size)
     }
     sf::InputSoundFile file;
     std::vector<std::int16_t> samples;
-    if (!file.openFromMemory(data, size))
+    if (!OpenSoundFile(file, data, size, "sound file from memory"))
         return false;
-    if (!Decode(file, samples)) {
-        std::cerr << "Failed to load sound buffer from memory (no samples)" << std::endl;
+    if (const std::string reason = Decode(file, samples); !reason.empty()) {
+        std::cerr << "Failed to load sound buffer from memory (" << reason << ")" << std::endl;
         return false;
     }
     return Adopt(std::move(samples), file.getChannelCount(), file.getSampleRate());

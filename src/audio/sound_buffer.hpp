@@ -29,9 +29,11 @@ public:
 
     std::shared_ptr<SoundBuffer> Share() const;
 
-    // Every load decodes what 2.5 reads (WAV, OGG, FLAC) in full first: on
-    // failure it returns false and the buffer keeps what it had. A load that
-    // succeeds stops the sounds playing this buffer, as in 1.x.
+    // Every load decodes what 2.5 reads (WAV, OGG, FLAC) in full first, after
+    // the checks of OpenSoundFile (sound_file.hpp) and up to
+    // kMaxBufferSamples: on failure it returns false and the buffer keeps
+    // what it had. A load that succeeds stops the sounds playing this
+    // buffer, as in 1.x.
     bool LoadFromFile(const std::string& path);
     bool LoadFromMemory(const char* data, std::size_t size);
     // As above, where data holds dataLength bytes: throws std::out_of_range

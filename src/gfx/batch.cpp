@@ -1,6 +1,7 @@
 #include "batch.hpp"
 
 #include <SFML/Graphics/View.hpp>
+#include <SFML/OpenGL.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -69,8 +70,15 @@ sf::Vertex* Batch::AppendRun(const std::shared_ptr<const sf::Texture>& texture, 
     if (!target_)
         return nullptr;
     if (!runs_.empty() && (size_ + count > MaxPendingVertices ||
-                           runs_.size() >= MaxPendingRuns || views_.size() >= MaxPendingRuns))
+                           runs_.size() >= MaxPendingRuns || views_.size() >= MaxPendingRuns)) {
+        // The driver is bounded too: a software renderer queues what it has
+        // not drawn yet, and a target drawn to without a frame end grew
+        // by the draws the driver lagged behind. What earlier full batches
+        // handed over is finished before the next is.
+        if (target_->setActive(true))
+            glFinish();
         Flush();
+    }
     mode = Normalized(mode);
     if (!view_recorded_) {
         views_.push_back(view_);

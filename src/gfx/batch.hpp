@@ -82,9 +82,12 @@ public:
     // A frame's worth: 2^18 vertices are about 43,000 sprites or 5 MiB of
     // vertices, more than a frame of a 2D program draws (and 1.x drew each
     // object at once, so drawing early is never visible). The run limit
-    // bounds many small draws that alternate textures, blend modes or views.
+    // bounds many small draws that alternate textures, blend modes or views:
+    // each run is a draw call whose state the GL driver keeps until it has
+    // drawn it (Mesa's software renderer held about 200 MB for 16,384 runs
+    // of sprites and texts, 60 MB for 4,096).
     static constexpr std::size_t MaxPendingVertices = std::size_t(1) << 18;
-    static constexpr std::size_t MaxPendingRuns = std::size_t(1) << 14;
+    static constexpr std::size_t MaxPendingRuns = std::size_t(1) << 12;
 
 private:
     // A 2.5 view without rotation or viewport, which 1.x views lack: cheaper

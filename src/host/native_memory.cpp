@@ -52,6 +52,23 @@ void Step(lua_State* L, lua_Debug*)
     lua_gc(L, LUA_GCSTEP, static_cast<int>(kilobytes));
 }
 
+#ifdef LUAJIT_VERSION_NUM
+// Flushes LuaJIT's compiled code. Inside a finalizer LuaJIT refuses by
+// raising a Lua error, which went on through the allocating gfx operation
+// (an image made in a finalizer failed). There the step waits anyway until
+// the finalizers are done, so the refusal is caught and dropped: LuaJIT lets
+// C++ catch its errors with catch (...), the message left on the stack.
+void DropCompiledCode(lua_State* L)
+{
+    const int top = lua_gettop(L);
+    try {
+        luaJIT_setmode(L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_FLUSH);
+    } catch (...) {
+        lua_settop(L, top);
+    }
+}
+#endif
+
 void OnAllocation(std::size_t bytes)
 {
     lua_State* L = pacer.state;
@@ -73,7 +90,7 @@ void OnAllocation(std::size_t bytes)
         if (pacer.debt >= pacer.flush_at) {
             // Setting the hook also ends a trace being recorded.
             lua_sethook(L, Step, LUA_MASKCOUNT, 1);
-            luaJIT_setmode(L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_FLUSH);
+            DropCompiledCode(L);
             pacer.flush_at = pacer.debt + kStepBytes;
         }
 #endif

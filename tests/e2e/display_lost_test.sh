@@ -6,6 +6,20 @@ command -v Xvfb >/dev/null || { echo "no Xvfb"; exit 0; }
 
 lost="The connection to the display was lost; the program ends."
 
+# Starts a virtual display of the test's own: sets display and xvfb. Waits,
+# generously, until the server says which display it took or ends.
+start_display() {
+    : > "$work/displayfd"
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 320x240x24 3> "$work/displayfd" 2> /dev/null &
+    xvfb=$!
+    local tries=0
+    until [ -s "$work/displayfd" ] || ! kill -0 "$xvfb" 2>/dev/null || [ $tries -ge 600 ]; do
+        sleep 0.1; tries=$((tries + 1))
+    done
+    [ -s "$work/displayfd" ] || { kill -KILL "$xvfb" 2>/dev/null; return 1; }
+    display=":$(head -n1 "$work/displayfd")"
+}
+
 # run_case NAME LOOP_BODY: the script opens a window, says "running" and
 # repeats LOOP_BODY (with window, image and event at hand) for ever.
 run_case() {
@@ -17,19 +31,20 @@ io.stdout:flush()
 while true do
   $2
 end"
-    : > "$work/displayfd"
-    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 320x240x24 3> "$work/displayfd" 2> /dev/null &
-    local xvfb=$!
-    local tries=0
-    until [ -s "$work/displayfd" ] || [ $tries -ge 100 ]; do sleep 0.1; tries=$((tries + 1)); done
-    if [ ! -s "$work/displayfd" ]; then
-        fail "$1: Xvfb did not start"; kill "$xvfb" 2>/dev/null; return
+    local xvfb display tries
+    if ! start_display; then
+        fail "$1: Xvfb did not start"; return
     fi
-    local display=":$(head -n1 "$work/displayfd")"
+    # Emptied first: the wait below must not read the last case's "running"
+    # before this host has opened the file (the display was then killed
+    # before the host could open its window).
+    : > "$out"
     (cd "$app/bin" && DISPLAY=$display exec "$kiv" > "$out" 2> "$err") &
     local host=$!
     tries=0
-    until grep -q running "$out" 2>/dev/null || [ $tries -ge 1200 ]; do sleep 0.1; tries=$((tries + 1)); done
+    until grep -q running "$out" 2>/dev/null || ! kill -0 "$host" 2>/dev/null || [ $tries -ge 1200 ]; do
+        sleep 0.1; tries=$((tries + 1))
+    done
     kill -KILL "$xvfb"
     wait "$xvfb" 2>/dev/null || true
     # A hang shows as a host still running long after its display died.
@@ -45,6 +60,25 @@ end"
 $lost
 "
 }
+
+# A peer that goes away mid-write (the X server's socket, a launcher that
+# stops reading standard output) must not end the host by SIGPIPE (exit code
+# 141 and no message, now and then when the display died): the write fails
+# and the script goes on. Here the reader of standard output leaves after one
+# byte; the script writes 100 MB (until a write fails, on Lua 5.1), then says
+# in a file that it got there.
+main_lua "for i = 1, 100000 do
+  if not io.stdout:write(string.rep('x', 999), '\\n') then break end
+end
+local f = assert(io.open('../result', 'w'))
+f:write('went on')
+f:close()"
+set +e
+(cd "$app/bin" && exec "$kiv" 2> "$err") | head -c 1 > /dev/null
+rc=${PIPESTATUS[0]}
+set -e
+[ "$rc" -eq 0 ] || fail "a reader that leaves: exit code $rc; stderr: $(cat "$err")"
+[ "$(cat "$app/result" 2>/dev/null)" = "went on" ] || fail "a reader that leaves: the script did not go on"
 
 run_case "drawing and displaying" 'window:Clear(sf.Color(0, 0, 80)); window:Draw(sprite); window:Display()'
 run_case "reading events" 'while window:GetEvent(event) do end'

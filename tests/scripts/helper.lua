@@ -75,6 +75,19 @@ function M.tone(frequency, seconds, rate, amplitude)
   return table.concat(bytes), count
 end
 
+-- Waits until fn() gives a true value, polling, for at most `seconds` (10
+-- when left out), and gives fn's last result: what a test observes of a
+-- device or a thread is waited for, never assumed after a set time.
+function M.wait_until(fn, seconds)
+  local clock = sf.Clock()
+  local value = fn()
+  while not value and clock:GetElapsedTime() < (seconds or 10) do
+    sf.Sleep(0.01)
+    value = fn()
+  end
+  return value
+end
+
 -- Error texts of the binding library.
 M.NO_MATCH = "No matching overload found"
 

@@ -61,6 +61,23 @@ do
   end
 end
 
+-- Fonts hold their file's bytes: dropped ones are freed in step too (3,000
+-- dropped fonts of 741 KB took 2.4 GB).
+do
+  collectgarbage()
+  local fonts = require "fonts"
+  local data = fonts.read(fonts.find("LiberationSerif-Regular.ttf"))
+  local alive = setmetatable({}, { __mode = "k" })
+  for _ = 1, 1000 do
+    local font = sf.Font()
+    font:LoadFromMemory(data, #data, 30)
+    alive[font] = true
+  end
+  local n = 0
+  for _ in pairs(alive) do n = n + 1 end
+  t.expect_true(n < 300, "fonts: " .. n .. " of 1000 dropped fonts alive")
+end
+
 -- Small images, a step's worth every 16, in a long loop: LuaJIT compiles it
 -- into traces around the constructor, and compiled code calls no hook.
 do
@@ -71,6 +88,24 @@ do
   local n = 0
   for _ in pairs(alive) do n = n + 1 end
   t.expect_true(n < 2000, "small images: " .. n .. " of 8000 dropped images alive")
+end
+
+-- Images made inside finalizers: the pacer takes note there too, and the
+-- step waits until the finalizers are done (on LuaJIT its attempt to drop
+-- compiled code there raised an error through the image being made: 17,999
+-- of 20,000 failed with "Unknown C++ exception").
+do
+  collectgarbage()
+  local made, failed, last = 0, 0, nil
+  local function finalizer()
+    local ok, err = pcall(sf.Image, 64, 64, sf.Color(1, 2, 3))
+    if ok then made = made + 1 else failed = failed + 1; last = err end
+  end
+  for _ = 1, 4000 do getmetatable(newproxy(true)).__gc = finalizer end
+  collectgarbage()
+  collectgarbage()
+  t.expect_eq(failed, 0, "images made in finalizers that failed (" .. tostring(last) .. ")")
+  t.expect_eq(made, 4000, "images made in finalizers")
 end
 
 -- A script's own hook is given back after each step (its count starts

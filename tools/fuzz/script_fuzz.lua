@@ -17,6 +17,8 @@
 --   gcviews   views taken in finalizers of objects collected in the same cycle
 --   nanint    NaN, infinities and numbers beyond 64 bits as arguments
 --   windows   windows (without it, objects that need none)
+--   media     sound and font files, whole and damaged, as bytes and as files
+--             (without it, the strings above only)
 
 local seed = math.floor(tonumber(os.getenv("KIV_FUZZ_SEED") or "1") or 1)
 local budget = tonumber(os.getenv("KIV_FUZZ_CALLS") or "5000") or 5000
@@ -160,6 +162,68 @@ local strings = { "", "a", "0", "12", " 3 ", "1e9", "\0", "a\0b", "\255\254\253"
   "é ü ✓ 漢", "\t\n\v\r", string.rep("w", 1000), string.rep("line\n", 200),
   string.rep("x", 300000), fixture, "no such file.png", "/", "%s%s%n", fixture_bytes or "png" }
 
+-- Sound and font files, whole and damaged, as bytes and as files beside the
+-- entry script's folder: every loader gets them (and any string argument).
+local media, media_files = {}, {}
+if not skip.media then
+  local function le16(n) return string.char(n % 256, math.floor(n / 256) % 256) end
+  local function le32(n) return le16(n % 65536) .. le16(math.floor(n / 65536) % 65536) end
+  local function wav(id, channels, rate, bits, declared, samples)
+    local body = id .. le32(16) .. le16(1) .. le16(channels) .. le32(rate) ..
+      le32(rate * channels * bits / 8) .. le16(channels * bits / 8) .. le16(bits) ..
+      "data" .. le32(declared) .. samples
+    return "RIFF" .. le32(4 + #body) .. "WAVE" .. body
+  end
+  local pcm = {}
+  for i = 1, 400 do pcm[i] = le16(math.floor(8000 * math.sin(i / 5)) % 65536) end
+  pcm = table.concat(pcm)
+  media = {
+    wav("fmt ", 1, 8000, 16, #pcm, pcm), wav("fmt ", 2, 44100, 8, #pcm, pcm),
+    wav("fmX ", 1, 8000, 16, 4, "\1\2\3\4"), wav("fmt ", 1, 8000, 16, 0xFFFFFFF0, pcm:sub(1, 64)),
+    wav("fmt ", 65282, 8000, 16, #pcm, pcm), wav("fmt ", 1, 2^32 - 1, 16, #pcm, pcm),
+    wav("fmt ", 0, 0, 0, #pcm, pcm), "fLaC" .. string.rep("\255", 60), "OggS" .. string.rep("\0", 60),
+  }
+  for _, name in ipairs { "LiberationSans-Regular.ttf", "LiberationMono-Regular.ttf" } do
+    for _, folder in ipairs { "/usr/share/fonts/truetype/liberation2/", "/usr/share/fonts/truetype/liberation/" } do
+      local f = io.open(folder .. name, "rb")
+      if f then
+        local bytes = f:read("*a")
+        f:close()
+        media[#media + 1] = bytes
+        media[#media + 1] = bytes:sub(1, math.floor(#bytes / 3))
+        break
+      end
+    end
+  end
+end
+-- A copy with a few bytes changed (mostly near the start), or cut short.
+local function damaged(bytes)
+  if #bytes == 0 then return bytes end
+  if chance(0.2) then return bytes:sub(1, below(#bytes)) end
+  for _ = 1, 1 + below(8) do
+    local at = chance(0.7) and below(math.min(#bytes, 512)) or below(#bytes)
+    bytes = bytes:sub(1, at) .. string.char(below(256)) .. bytes:sub(at + 2)
+  end
+  return bytes
+end
+for i, bytes in ipairs(media) do
+  local path = "../media" .. i
+  local f = io.open(path, "wb")
+  if f then
+    f:write(chance(0.5) and damaged(bytes) or bytes)
+    f:close()
+    media_files[#media_files + 1] = path
+  end
+end
+local function a_string()
+  if #media > 0 and chance(0.25) then
+    if chance(0.3) then return pick(media_files) end
+    local bytes = pick(media)
+    return chance(0.6) and damaged(bytes) or bytes
+  end
+  return pick(strings)
+end
+
 -- Objects made or returned so far, a few of each class, so that every class
 -- gets its share of calls.
 local pools, pool_names = {}, {}
@@ -221,7 +285,7 @@ local function value()
   local r = below(100)
   if r < 40 then return any_object() or number()
   elseif r < 70 then return number()
-  elseif r < 80 then return pick(strings)
+  elseif r < 80 then return a_string()
   elseif r < 85 then return chance(0.5)
   elseif r < 90 then return nil
   else return pick(foreign)() end
@@ -238,7 +302,7 @@ local function typed(ty)
     if chance(0.6) then return below(64) end
     return number()
   elseif ty == "bool" then return chance(0.5)
-  elseif ty:find("std::string", 1, true) or ty:find("^char const%*") then return pick(strings)
+  elseif ty:find("std::string", 1, true) or ty:find("^char const%*") then return a_string()
   elseif ty:find("unsigned char const*", 1, true) then return nil
   end
   local name = ty:match("^([%w_]+)")
@@ -260,6 +324,11 @@ local function arguments(f, skip_first)
     for i = skip_first and 2 or 1, #types do
       n = n + 1
       args[n] = typed(types[i])
+      -- A size after bytes (LoadFromMemory's) is mostly theirs, so whole
+      -- files reach the decoders.
+      if n > 1 and type(args[n - 1]) == "string" and type(args[n]) == "number" and chance(0.6) then
+        args[n] = #args[n - 1]
+      end
     end
     return args, n
   end
@@ -311,6 +380,15 @@ end
 -- One protected call; its object results join the pool.
 local function call(what, f, args, n)
   calls = calls + 1
+  -- Files are written only into the run's own folder (the current one): a
+  -- path with a folder in it (a fixture's) loses the folder.
+  if what:match("SaveToFile$") then
+    for i = 1, n do
+      if type(args[i]) == "string" and args[i]:find("/", 1, true) then
+        args[i] = args[i]:gsub("^.*/", "")
+      end
+    end
+  end
   note(what, args, n)
   local result = { pcall(f, unpack(args, 1, n)) }
   if not result[1] then
