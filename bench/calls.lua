@@ -4,6 +4,8 @@
 -- repeat count, is the cost of one call (collection of its garbage included:
 -- each segment ends with a full collection).
 local count = tonumber(os.getenv("BENCH_CALLS") or "10000")
+-- BENCH_STRICT=1: the same under require "kiv.strict", to price it.
+if os.getenv("BENCH_STRICT") then require "kiv.strict" end
 local window = sf.RenderWindow(sf.VideoMode(200, 200), "calls")
 window:UseVerticalSync(false)
 local image = sf.Image(4, 4, sf.Color(200, 80, 40))

@@ -9,6 +9,8 @@
 --                  counts; without it, run BENCH_SECONDS (3) after a warm-up
 --                  and print "fps <frames per second>"
 local n = tonumber(os.getenv("BENCH_N") or "1000")
+-- BENCH_STRICT=1: the same under require "kiv.strict", to price it.
+if os.getenv("BENCH_STRICT") then require "kiv.strict" end
 local fixed = tonumber(os.getenv("BENCH_FRAMES") or "")
 local seconds = tonumber(os.getenv("BENCH_SECONDS") or "3")
 local width, height, size = 800, 600, 4

@@ -1,5 +1,6 @@
 // Runs one Lua test file in a state built exactly as the host builds it.
 #include "bindings/bindings.hpp"
+#include "host_modules.hpp"
 #include "lua_state.hpp"
 #include "native_memory.hpp"
 #include "registrations.hpp"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     }
     kiv::register_all(lua.state);
     kiv::pace_collector_with_native_memory(lua.state);
+    kiv::provide_strict_module(lua.state);
     // require "registrations" gives the listing of what register_all made;
     // no global is added.
     lua_getglobal(lua.state, "package");

@@ -1,5 +1,8 @@
 #include "display.hpp"
 
+#include "unicode_text.hpp"
+
+#include <SFML/Window/Clipboard.hpp>
 #include <X11/Xlib.h>
 
 #include <cstdlib>
@@ -62,6 +65,15 @@ sf::Vector2u ScreenSize()
                       &border, &depth))
         return sf::Vector2u(0, 0);
     return sf::Vector2u(width, height);
+}
+
+void SetClipboardText(const std::string& utf8)
+{
+    if (!HasDisplay())
+        return;
+    const UnicodeText text(utf8);
+    const std::u32string& points = text.GetCodePoints();
+    sf::Clipboard::setString(sf::String(reinterpret_cast<const sf::Uint32*>(points.c_str())));
 }
 
 } // namespace kiv::gfx

@@ -2,6 +2,8 @@
 
 #include <SFML/System/Vector2.hpp>
 
+#include <string>
+
 namespace kiv::gfx {
 
 // Whether an X display can be opened. The graphics library aborts the process
@@ -24,5 +26,9 @@ sf::Vector2u ScreenSize();
 // with code 1 as Xlib would. Null restores Xlib's behaviour.
 using DisplayLostHandler = void (*)();
 void SetDisplayLostHandler(DisplayLostHandler handler);
+
+// Puts UTF-8 text on the window system's clipboard, where it has one. The
+// program serves it to others while one of its windows takes events.
+void SetClipboardText(const std::string& utf8);
 
 } // namespace kiv::gfx

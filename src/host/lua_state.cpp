@@ -1,5 +1,6 @@
 #include "lua_state.hpp"
 
+#include "error_hints.hpp"
 #include "native_memory.hpp"
 
 #include <lua.hpp>
@@ -76,6 +77,7 @@ std::string describe_stack(lua_State* L)
         }
     }
     std::string out = where.empty() ? "uncaught error\n" : "uncaught error at " + where + '\n';
+    out += explain_error(L);
     out += "stack traceback:\n";
     const int depth = stack_depth(L, 1);
     for (int level = 1; level <= depth; ++level) {

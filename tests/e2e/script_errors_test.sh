@@ -66,6 +66,90 @@ expect_err "binding error" \
     $'\t../lua/main.lua:5: in function \'setup\'' \
     $'\t../lua/main.lua:7: in main chunk'
 
+# The mistakes a newcomer makes most. Standard output keeps the error text
+# alone, byte for byte; standard error adds, after the line that says where,
+# the call as written with what it passed, the forms that exist, and the
+# registered names nearest to a misspelt one.
+# mistake NAME SCRIPT STDOUT STDERR-LINE...
+mistake() {
+    local name=$1 script=$2 stdout=$3; shift 3
+    main_lua "$script"
+    run_host
+    expect_run "$name" "$stdout"$'\n'
+    expect_err "$name" "$@"
+    # What a script's pcall receives is the same text.
+    main_lua "local ok, m = pcall(function() $script
+end); io.write(m)"
+    run_host
+    cmp -s "$out" <(printf '%s' "$stdout") || fail "$name: pcall's text differs: $(cat "$out")"
+    # (SFML's own note about vertical sync on a virtual display aside.)
+    grep -qv '^Setting vertical sync not supported$' "$err" && fail "$name: a caught error wrote to stderr: $(cat "$err")"
+    return 0
+}
+cat > "$app/lua/game.lua" <<'LUA'
+return { start = function() local w = require("world").start(); return w end }
+LUA
+cat > "$app/lua/world.lua" <<'LUA'
+return { start = function() local h = require("hero").spawn(); return h end }
+LUA
+cat > "$app/lua/hero.lua" <<'LUA'
+local hero = {}
+function hero.spawn()
+  local body = sf.Sprite()
+  body:SetScale(2)
+  return body
+end
+return hero
+LUA
+mistake "dot for colon" 'local window = sf.RenderWindow(sf.VideoMode(64, 48), "t")
+window.Clear(sf.Color(0, 0, 0))' \
+    $'No matching overload found, candidates:\nvoid Clear(RenderTarget&,Color const&)' \
+    "kiv: uncaught error at ../lua/main.lua:2" \
+    "  the call: window.Clear(sf.Color)" \
+    "  window.Clear is a method: called with '.', it gets no object; call it with ':' as window:Clear(...)" \
+    $'  accepted forms:\n    window:Clear(sf.Color)\nstack traceback:'
+mistake "misspelt method" 'local sprite = sf.Sprite()
+sprite:SetPositon(1, 2)' \
+    "../lua/main.lua:2: attempt to call method 'SetPositon' (a nil value)" \
+    "  sprite is an sf.Sprite: did you mean 'SetPosition'?"
+mistake "misspelt member of sf" 'local s = sf.Sprit()' \
+    "../lua/main.lua:1: attempt to call field 'Sprit' (a nil value)" \
+    "  did you mean 'Sprite'?"
+mistake "misspelt member of an object" 'local e = sf.Event()
+local pressed = e.Kye.Code' \
+    "../lua/main.lua:2: attempt to index field 'Kye' (a nil value)" \
+    "  e is an sf.Event: did you mean 'Key'?"
+mistake "misspelt constant" 'local k = sf.Key.Spcae' \
+    "no static 'Spcae' in class 'Key'" \
+    "kiv: uncaught error at ../lua/main.lua:1" "  did you mean 'Space'?"
+mistake "wrong count" 'local c = sf.Color(0, 0, 0, 160)' \
+    $'No matching overload found, candidates:\nvoid __init(luabind::argument const&,unsigned char,unsigned char,unsigned char)\nvoid __init(luabind::argument const&)' \
+    "  the call: sf.Color(0, 0, 0, 160)" \
+    $'  accepted forms:\n    sf.Color(number, number, number)\n    sf.Color()\n'
+mistake "wrong kind" 'local s = sf.String("hi")' \
+    $'No matching overload found, candidates:\nvoid __init(luabind::argument const&,Text const&,Font const&,custom [float])\nvoid __init(luabind::argument const&,Text const&,Font const&)\nvoid __init(luabind::argument const&,Text const&)\nvoid __init(luabind::argument const&)' \
+    '  the call: sf.String("hi")' \
+    "    sf.String(sf.Unicode.Text, sf.Font, number)" "    sf.String(sf.Unicode.Text)"
+mistake "wrong kind, static function" 'local ball = sf.Shape.Circle(100, 100, 10, sf.Color(255, 0, 0), 0, sf.Color(0, 0, 0))' \
+    $'No matching overload found, candidates:\nShape Circle(Vector2f const&,custom [float],Color const&,custom [float],Color const&)' \
+    "  the call: sf.Shape.Circle(100, 100, 10, sf.Color, 0, sf.Color)" \
+    "    sf.Shape.Circle(sf.Vector2f, number, sf.Color, number, sf.Color)"
+mistake "nil from an earlier typo" 'local e = sf.Event()
+local x = e.Size.width
+local sprite = sf.Sprite()
+sprite:SetPosition(x, 0)' \
+    $'No matching overload found, candidates:\nvoid SetPosition(Drawable&,Vector2f const&)\nvoid SetPosition(Drawable&,custom [float],custom [float])' \
+    "kiv: uncaught error at ../lua/main.lua:4" \
+    "  the call: sprite:SetPosition(nil, 0)" \
+    $'  accepted forms:\n    sprite:SetPosition(sf.Vector2f)\n    sprite:SetPosition(number, number)\n'
+mistake "three modules deep" 'local body = require("game").start()' \
+    $'No matching overload found, candidates:\nvoid SetScale(Drawable&,Vector2f const&)\nvoid SetScale(Drawable&,custom [float],custom [float])' \
+    "kiv: uncaught error at ../lua/hero.lua:4" \
+    "  the call: body:SetScale(2)" \
+    "    body:SetScale(number, number)" \
+    $'\t../lua/world.lua:1: in function \'start\'' $'\t../lua/game.lua:1: in function \'start\'' \
+    $'\t../lua/main.lua:1: in main chunk'
+
 # Errors a script catches keep their text and print nothing; the script goes on.
 main_lua 'local ok, message = pcall(function() error("caught") end)
 io.write(tostring(ok), " ", message, "\n")
@@ -102,6 +186,24 @@ main_lua 'require "broken"'
 run_host
 expect_run "syntax error in a module" $'error loading module \'broken\' from file \'../lua/broken.lua\':\n\t../lua/broken.lua:1: unexpected symbol near \'=\'\n'
 expect_err "syntax error in a module" "uncaught error at ../lua/main.lua:1" $'\t[C]: in function \'require\''
+
+# A file that is not there: the loader returns false, and its line on
+# standard error names the folder a relative path was resolved from (an
+# absolute path names itself).
+main_lua 'local image, font, buffer, music = sf.Image(), sf.Font(), sf.SoundBuffer(), sf.Music()
+io.write(tostring(image:LoadFromFile("../images/enemy.png")), " ",
+  tostring(font:LoadFromFile("../fonts/title.ttf", 30)), " ",
+  tostring(buffer:LoadFromFile("../sounds/jump.ogg")), " ",
+  tostring(music:OpenFromFile("../music/theme.ogg")), " ",
+  tostring(image:LoadFromFile("'"$app"'/images/enemy.png")), "\n")'
+run_host
+expect_run "missing files" $'false false false false false\n'
+expect_err "missing files" \
+    "Failed to load image \"../images/enemy.png\" (resolved from $app/bin). Reason: " \
+    "Failed to load font \"../fonts/title.ttf\" (resolved from $app/bin) (not a readable file)" \
+    "Failed to open sound file \"../sounds/jump.ogg\" (resolved from $app/bin) (not a readable file)" \
+    "Failed to open music file \"../music/theme.ogg\" (resolved from $app/bin) (not a readable file)" \
+    "Failed to load image \"$app/images/enemy.png\". Reason: "
 
 # The entry script is missing: one extra line on standard error names the
 # folder the host was started from.
