@@ -239,6 +239,13 @@ function sf.Window:UseVerticalSync(enabled) end
 ---@return sf.Input
 function sf.Window:GetInput() end
 
+---makes the window anew in place (opening a window made with `sf.RenderWindow()`), style `sf.Style.Resize + sf.Style.Close`; drawing goes through the default view, which now covers the new size. Objects, views and images the script holds stay valid, as do the input state and the events not yet taken
+---@param mode sf.VideoMode
+---@param title string
+---@overload fun(self: sf.Window, mode: sf.VideoMode, title: string, style: integer)
+---@overload fun(self: sf.Window, mode: sf.VideoMode, title: string, style: integer, settings: sf.WindowSettings)
+function sf.Window:Create(mode, title) end
+
 ---Not constructed by scripts: its members are reached through `sf.RenderWindow`.
 ---@class sf.RenderTarget
 sf.RenderTarget = {}
@@ -273,6 +280,9 @@ function sf.RenderTarget:PreserveOpenGLStates(preserve) end
 
 ---A window size and colour depth.
 ---@class sf.VideoMode
+---@field Width number the width in pixels
+---@field Height number the height in pixels
+---@field BitsPerPixel number the colour depth
 ---@overload fun(): sf.VideoMode
 ---@overload fun(width: integer, height: integer): sf.VideoMode
 ---@overload fun(width: integer, height: integer, bits: integer): sf.VideoMode
@@ -281,6 +291,19 @@ sf.VideoMode = {}
 ---whether the mode can be used for a fullscreen window
 ---@return boolean
 function sf.VideoMode:IsValid() end
+
+---the screen's current mode, e.g. to open a fullscreen window at it
+---@return sf.VideoMode
+function sf.VideoMode.GetDesktopMode() end
+
+---one of the fullscreen modes, best first (most bits per pixel, then widest, then tallest); the empty mode past the last
+---@param index integer
+---@return sf.VideoMode
+function sf.VideoMode.GetMode(index) end
+
+---how many fullscreen modes `GetMode` lists
+---@return number
+function sf.VideoMode.GetModesCount() end
 
 ---How the window's drawing context is made.
 ---@class sf.WindowSettings
@@ -356,6 +379,18 @@ function sf.Input:GetMouseY() end
 ---@param button integer
 ---@return boolean
 function sf.Input:IsMouseButtonDown(button) end
+
+---whether the joystick's button is held; false without a joystick
+---@param joystick integer
+---@param button integer
+---@return boolean
+function sf.Input:IsJoystickButtonDown(joystick, button) end
+
+---the axis's position, -100 to 100; for `AxisPOV` an angle in degrees, -1 when centred. Without a joystick: 0, and -1 for `AxisPOV`
+---@param joystick integer
+---@param axis integer
+---@return number
+function sf.Input:GetJoystickAxis(joystick, axis) end
 
 ---One event record: make one before the main loop and let `window:GetEvent(event)` fill it. Compare `event.Type` with the constants below, then read the record that goes with the type. The records are anchored views into the event: a record read before the next `GetEvent` shows the next event afterwards. Every property is read-only.
 ---@class sf.Event
@@ -631,6 +666,16 @@ function sf.Image:IsSmooth() end
 ---@return sf.FloatRect
 function sf.Image:GetTexCoords(rect) end
 
+---writes a PNG, BMP, TGA or JPEG file, chosen by the extension (png, bmp, tga, jpg or jpeg, any case); false, with a line on standard error, when the image is empty, for another extension, or when the file cannot be written. BMP and JPEG keep no alpha
+---@param path string
+---@return boolean
+function sf.Image:SaveToFile(path) end
+
+---the texture side made for an image side of that size: the size itself (textures need not be powers of two)
+---@param size integer
+---@return number
+function sf.Image.GetValidTextureSize(size) end
+
 ---Shows an image, or a rectangle of it. A sprite keeps showing its image even when the script drops the image; changes made to the image show on every sprite that uses it.
 ---@class sf.Sprite : sf.Drawable
 ---@overload fun(): sf.Sprite
@@ -671,9 +716,79 @@ function sf.Sprite:GetImage() end
 ---@return sf.IntRect
 function sf.Sprite:GetSubRect() end
 
----A filled polygon with an optional outline, made only by the three static functions; its points and colours cannot be changed afterwards. Its position starts at (0, 0) whatever the points: rotating or scaling turns it about the window's origin, so build it around (0, 0) and place it with `SetPosition`. `GetColor`/`SetColor` are its tint, not its fill.
+---the size on screen: the rectangle's width and height times the scale
+---@return sf.Vector2f
+function sf.Sprite:GetSize() end
+
+---the image's colour there as shown (flips applied) times the sprite's colour; the sprite's colour when it has no image
+---@param x number
+---@param y number
+---@return sf.Color
+function sf.Sprite:GetPixel(x, y) end
+
+---A convex polygon, filled and outlined: made point by point from an empty shape, or by the three static functions, and editable either way. Its position starts at (0, 0) whatever the points: rotating or scaling turns it about the window's origin, so build it around (0, 0) and place it with `SetPosition`. `GetColor`/`SetColor` are its tint, not its fill. Points are numbered from 0; an index that is not below `GetNbPoints()` raises an error.
 ---@class sf.Shape : sf.Drawable
+---@overload fun(): sf.Shape
 sf.Shape = {}
+
+---adds a point after the last one
+---@param x number
+---@param y number
+---@param color sf.Color
+---@param outlineColor sf.Color
+---@overload fun(self: sf.Shape, position: sf.Vector2f, color: sf.Color, outlineColor: sf.Color)
+function sf.Shape:AddPoint(x, y, color, outlineColor) end
+
+---the number of points
+---@return number
+function sf.Shape:GetNbPoints() end
+
+---whether the inside is drawn (on at first); false leaves an outline-only shape
+---@param enable boolean
+function sf.Shape:EnableFill(enable) end
+
+---whether the outline is drawn (on at first)
+---@param enable boolean
+function sf.Shape:EnableOutline(enable) end
+
+---moves a point
+---@param index number
+---@param position sf.Vector2f
+---@overload fun(self: sf.Shape, index: number, x: number, y: number)
+function sf.Shape:SetPointPosition(index, position) end
+
+---the fill colour at a point (blended between points)
+---@param index number
+---@param color sf.Color
+function sf.Shape:SetPointColor(index, color) end
+
+---the outline colour at a point
+---@param index number
+---@param color sf.Color
+function sf.Shape:SetPointOutlineColor(index, color) end
+
+---the outline's width, outside the fill (0 for none)
+---@param width number
+function sf.Shape:SetOutlineWidth(width) end
+
+---a point's position, reading through later changes
+---@param index number
+---@return sf.Vector2f
+function sf.Shape:GetPointPosition(index) end
+
+---a point's fill colour, reading through later changes
+---@param index number
+---@return sf.Color
+function sf.Shape:GetPointColor(index) end
+
+---a point's outline colour, reading through later changes
+---@param index number
+---@return sf.Color
+function sf.Shape:GetPointOutlineColor(index) end
+
+---the outline's width
+---@return number
+function sf.Shape:GetOutlineWidth() end
 
 ---a circle of 40 points
 ---@param center sf.Vector2f
@@ -702,6 +817,38 @@ function sf.Shape.Line(p1, p2, thickness, color, outline, outlineColor) end
 ---@param outlineColor sf.Color
 ---@return sf.Shape
 function sf.Shape.Rectangle(p1, p2, color, outline, outlineColor) end
+
+---A post-effect: a small program in 1.x's effect language that the graphics driver runs on every pixel of the target. Drawn with `window:Draw(fx)`, it works on everything drawn so far in the window and covers the whole window: position, scale, rotation, colour and view do not apply to it; the blend mode does. Declarations (`texture NAME`, `vec3 NAME`, ...), then `effect` and the body: `NAME(coords)` samples a texture, `_in` is the pixel's place (0 to 1, y up), `_out` the colour written; the texture `framebuffer` is the picture so far.
+---@class sf.PostFX : sf.Drawable
+---@overload fun(): sf.PostFX
+sf.PostFX = {}
+
+---loads an effect file; false, with one line on standard error naming the effect's line, when the file cannot be read, the effect is not in the language or does not compile (the effect loaded before stays)
+---@param path string
+---@return boolean
+function sf.PostFX:LoadFromFile(path) end
+
+---the same from a string
+---@param effect string
+---@return boolean
+function sf.PostFX:LoadFromMemory(effect) end
+
+---sets a `float`, `vec2`, `vec3` or `vec4` parameter
+---@param name string
+---@param x number
+---@overload fun(self: sf.PostFX, name: string, x: number, y: number)
+---@overload fun(self: sf.PostFX, name: string, x: number, y: number, z: number)
+---@overload fun(self: sf.PostFX, name: string, x: number, y: number, z: number, w: number)
+function sf.PostFX:SetParameter(name, x) end
+
+---what the texture shows; the effect keeps the image (and its later changes) even when the script drops it
+---@param name string
+---@param image sf.Image|nil
+function sf.PostFX:SetTexture(name, image) end
+
+---whether the graphics driver runs effects
+---@return boolean
+function sf.PostFX.CanUsePostFX() end
 
 ---Drawable text. Its text is an `sf.Unicode.Text`, not a Lua string: `sf.String(sf.Unicode.Text("Score: 10"))`. Lua strings are read as UTF-8.
 ---@class sf.String : sf.Drawable
@@ -997,6 +1144,24 @@ function sf.Clock:GetElapsedTime() end
 ---starts counting again from 0
 function sf.Clock:Reset() end
 
+---Random numbers as 1.x made them, from the C library's `rand()`: a seed gives the same sequence as in 1.x on the same C library. The seed starts as the time the program started. Lua 5.1's `math.random` and `math.randomseed` use the same generator, so each moves the other's sequence on. Only static functions; it cannot be constructed.
+---@class sf.Randomizer
+sf.Randomizer = {}
+
+---starts the sequence of that seed
+---@param seed integer
+function sf.Randomizer.SetSeed(seed) end
+
+---the seed last set (at first, the start time)
+---@return number
+function sf.Randomizer.GetSeed() end
+
+---two whole numbers: a whole number from first to last, both included (an empty range, or one wider than 2^31 - 1 numbers, raises an error); otherwise a number between first and last
+---@param first number
+---@param last number
+---@return number
+function sf.Randomizer.Random(first, last) end
+
 ---Sound samples in memory (16-bit, interleaved by channel), loaded from WAV, OGG or FLAC, or made by the script. Loads and reports the same without a sound device. A failed load returns false and keeps what the buffer had.
 ---@class sf.SoundBuffer
 ---@overload fun(): sf.SoundBuffer
@@ -1132,6 +1297,9 @@ function sf.Sound:Stop() end
 ---@param buffer sf.SoundBuffer
 function sf.Sound:SetBuffer(buffer) end
 
+---stops, and leaves the sound without a buffer (`GetBuffer` gives nil; `Play` does nothing until a buffer is set)
+function sf.Sound:ResetBuffer() end
+
 ---jumps to that time; on a stopped sound, where the next Play starts
 ---@param seconds number
 function sf.Sound:SetPlayingOffset(seconds) end
@@ -1198,7 +1366,7 @@ function sf.Music:GetStatus() end
 ---@param seconds number
 function sf.Music:SetPlayingOffset(seconds) end
 
----seconds played; 0 when stopped
+---seconds played; 0 when stopped, its duration once it has played to its end
 ---@return number
 function sf.Music:GetPlayingOffset() end
 

@@ -106,6 +106,12 @@ void Sound::SetBuffer(const SoundBuffer& buffer)
     buffer_ = buffer.Share();
 }
 
+void Sound::ResetBuffer()
+{
+    Stop();
+    buffer_.reset();
+}
+
 sf::SoundSource* Sound::Current() const
 {
     return voice_ ? &voice_->sound : nullptr;

@@ -33,6 +33,8 @@ public:
 
     // Stops the sound first, as in 1.x.
     void SetBuffer(const SoundBuffer& buffer);
+    // Stops the sound and leaves it without a buffer, as in 1.x.
+    void ResetBuffer();
     // Seconds. Out of [0, duration) it is ignored (OpenAL refuses it). On a
     // stopped sound it applies to the next Play.
     void SetPlayingOffset(float seconds);

@@ -51,7 +51,10 @@ void register_text(lua_State* L);
 // sf.Shape with its builders Circle, Line, Rectangle.
 void register_shape(lua_State* L);
 
-// sf.Vector3f, sf.Clock, sf.Sleep.
+// sf.PostFX, derived from sf.Drawable.
+void register_post_fx(lua_State* L);
+
+// sf.Vector3f, sf.Clock, sf.Sleep, sf.Randomizer.
 void register_system(lua_State* L);
 
 // sf.SoundBuffer, sf.Sound, sf.Music, sf.Listener.

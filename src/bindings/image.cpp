@@ -49,6 +49,10 @@ void register_image(lua_State* L)
             .def("GetHeight", &Image::GetHeight)
             .def("IsSmooth", &Image::IsSmooth)
             .def("GetTexCoords", &Image::GetTexCoords)
+            .def("SaveToFile", &Image::SaveToFile)
+            .scope[
+                def("GetValidTextureSize", &Image::GetValidTextureSize)
+            ]
     ];
 }
 

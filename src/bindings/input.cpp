@@ -17,6 +17,8 @@ void register_input(lua_State* L)
             .def("GetMouseX", &Input::GetMouseX)
             .def("GetMouseY", &Input::GetMouseY)
             .def("IsMouseButtonDown", &Input::IsMouseButtonDown)
+            .def("IsJoystickButtonDown", &Input::IsJoystickButtonDown)
+            .def("GetJoystickAxis", &Input::GetJoystickAxis)
     ];
 }
 

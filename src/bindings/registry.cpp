@@ -18,6 +18,7 @@ void register_all(lua_State* L)
     register_sprite(L);
     register_text(L);
     register_shape(L);
+    register_post_fx(L);
     register_system(L);
     register_audio(L);
 }

@@ -31,6 +31,8 @@ void register_sprite(lua_State* L)
             .def("FlipY", &Sprite::FlipY)
             .def("GetImage", &Sprite::GetImage)
             .def("GetSubRect", &Sprite::GetSubRect, dependency(result, _1))
+            .def("GetSize", &Sprite::GetSize)
+            .def("GetPixel", &Sprite::GetPixel)
     ];
 }
 

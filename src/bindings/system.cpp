@@ -1,6 +1,7 @@
 #include "bindings.hpp"
 
 #include "gfx/clock.hpp"
+#include "gfx/randomizer.hpp"
 
 #include <SFML/System/Vector3.hpp>
 #include <luabind/luabind.hpp>
@@ -40,6 +41,7 @@ void register_system(lua_State* L)
     using namespace luabind;
     using Vector = sf::Vector3<float>;
     using gfx::Clock;
+    using gfx::Randomizer;
 
     module(L, "sf")
     [
@@ -60,6 +62,15 @@ void register_system(lua_State* L)
             .def(constructor<>())
             .def("GetElapsedTime", &Clock::GetElapsedTime)
             .def("Reset", &Clock::Reset),
+
+        // One Random for 1.x's integer and float forms, which take the same
+        // script numbers: whole numbers choose the integer form.
+        class_<Randomizer>("Randomizer")
+            .scope[
+                def("SetSeed", &Randomizer::SetSeed),
+                def("GetSeed", &Randomizer::GetSeed),
+                def("Random", static_cast<double (*)(double, double)>(&Randomizer::Random))
+            ],
 
         def("Sleep", &gfx::Sleep)
     ];

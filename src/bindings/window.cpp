@@ -14,6 +14,23 @@
 
 namespace kiv {
 
+namespace {
+
+// The shorter 1.x forms of Create: the default style and settings, as the
+// construction forms give them.
+void window_create(gfx::Window& self, const gfx::VideoMode& mode, const std::string& title)
+{
+    self.Create(mode, title, gfx::Style::Resize | gfx::Style::Close, gfx::WindowSettings());
+}
+
+void window_create_style(gfx::Window& self, const gfx::VideoMode& mode, const std::string& title,
+                         unsigned long style)
+{
+    self.Create(mode, title, style, gfx::WindowSettings());
+}
+
+} // namespace
+
 void register_window(lua_State* L)
 {
     using namespace luabind;
@@ -33,7 +50,15 @@ void register_window(lua_State* L)
             .def(constructor<>())
             .def(constructor<unsigned int, unsigned int>())
             .def(constructor<unsigned int, unsigned int, unsigned int>())
-            .def("IsValid", &VideoMode::IsValid),
+            .def("IsValid", &VideoMode::IsValid)
+            .def_readwrite("Width", &VideoMode::Width)
+            .def_readwrite("Height", &VideoMode::Height)
+            .def_readwrite("BitsPerPixel", &VideoMode::BitsPerPixel)
+            .scope[
+                def("GetDesktopMode", &VideoMode::GetDesktopMode),
+                def("GetMode", &VideoMode::GetMode),
+                def("GetModesCount", &VideoMode::GetModesCount)
+            ],
 
         class_<Window>("Window")
             .def("Close", &Window::Close)
@@ -55,7 +80,10 @@ void register_window(lua_State* L)
             .def("Show", &Window::Show)
             .def("ShowMouseCursor", &Window::ShowMouseCursor)
             .def("UseVerticalSync", &Window::UseVerticalSync)
-            .def("GetInput", &Window::GetInput, dependency(result, _1)),
+            .def("GetInput", &Window::GetInput, dependency(result, _1))
+            .def("Create", &window_create)
+            .def("Create", &window_create_style)
+            .def("Create", &Window::Create),
 
         class_<RenderWindow, bases<Window, RenderTarget>>("RenderWindow")
             .def(constructor<>())

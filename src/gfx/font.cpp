@@ -2,10 +2,13 @@
 
 #include "default_font.hpp"
 #include "display.hpp"
+#include "memory.hpp"
+#include "support/paths.hpp"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +20,12 @@ namespace kiv::gfx {
 namespace {
 
 FT_Face Face(void* face) { return static_cast<FT_Face>(face); }
+
+// A glyph that reaches further than this many ems (its advance, or its box
+// from the pen) is damaged: real fonts stay within a few. 2.5 rasterised
+// such glyphs into its page as they were (a font with 9 bytes changed made
+// a 37-character string 26,618 pixels wide and its page 1.3 GB).
+constexpr long kMaxGlyphEms = 8;
 
 } // namespace
 
@@ -58,6 +67,9 @@ std::shared_ptr<const FontFace> FontFace::Load(std::vector<unsigned char> owned,
     if (!face->font_.loadFromMemory(data, size))
         return nullptr;  // 2.5 said why
     face->character_size_ = characterSize;
+    // The bytes are the face's; the collector of whoever holds the font
+    // does not see them.
+    ReportAllocation(face->owned_.size());
     face->metrics_.resize(static_cast<std::size_t>(ftFace->num_glyphs));
     face->measured_.resize(static_cast<std::size_t>(ftFace->num_glyphs));
     return face;
@@ -92,8 +104,18 @@ FontFace::Metrics FontFace::GetMetrics(sf::Uint32 codePoint) const
         FT_Face face = Face(face_);
         if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0) {
             const FT_GlyphSlot slot = face->glyph;
-            m.advance = static_cast<float>(slot->advance.x >> 6);
-            m.bottom = static_cast<float>(static_cast<int>(slot->bitmap.rows) - slot->bitmap_top);
+            const long reach = kMaxGlyphEms * static_cast<long>(character_size_);
+            const long advance = slot->advance.x >> 6;
+            const long left = slot->bitmap_left, top = slot->bitmap_top;
+            const long width = slot->bitmap.width, rows = slot->bitmap.rows;
+            if (std::labs(advance) > reach || std::labs(left) > reach || std::labs(top) > reach ||
+                width > reach || rows > reach) {
+                // Damaged: left out, as a character the font lacks.
+                m.present = false;
+            } else {
+                m.advance = static_cast<float>(advance);
+                m.bottom = static_cast<float>(rows - top);
+            }
         }
         measured_[index] = true;
     }
@@ -138,13 +160,24 @@ bool Font::LoadFromFile(const std::string& path, unsigned int characterSize,
     // Only plain files: a FIFO or a device would block or never end.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        std::cerr << "Failed to load font " << what << " (not a readable file)" << std::endl;
+        std::cerr << "Failed to load font " << what << ResolvedFrom(path) << " (not a readable file)" << std::endl;
+        return false;
+    }
+    // The file is read whole; one larger than any font (2 GB took 2 GB and
+    // 11 s before FreeType said it was none) is refused first.
+    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+    if (error || fileSize > MaxFileBytes) {
+        std::cerr << "Failed to load font " << what << " ("
+                  << (error ? std::string("cannot read the file")
+                            : "larger than " + std::to_string(MaxFileBytes) + " bytes")
+                  << ")" << std::endl;
         return false;
     }
     std::ifstream file(path, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
-    if (!file.good() && !file.eof()) {
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(fileSize));
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    if (!file && !file.eof()) {
         std::cerr << "Failed to load font " << what << " (cannot read the file)" << std::endl;
         return false;
     }

@@ -87,6 +87,9 @@ public:
     static constexpr unsigned int MaxCharacterSize = 128;
     // The character size of the default font and of a load that gives none.
     static constexpr unsigned int DefaultCharacterSize = 30;
+    // The largest font file LoadFromFile reads (the largest real fonts, whole
+    // CJK collections, are about 120 MB).
+    static constexpr std::size_t MaxFileBytes = std::size_t(128) << 20;
 
     // An empty font: no characters, character size 0.
     Font();
@@ -99,6 +102,8 @@ public:
     // Load a font file (any format FreeType reads) to be measured at
     // characterSize (1 to 65535) pixels. On failure: a message on standard
     // error, false, and the font as it was. charset is not used (see above).
+    // A file larger than MaxFileBytes fails. A glyph that reaches further
+    // than 8 ems (a damaged one) is treated as a character the font lacks.
     bool LoadFromFile(const std::string& path, unsigned int characterSize,
                       const UnicodeText& charset);
     // The same from size bytes at data, which are copied. Null data or size

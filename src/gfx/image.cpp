@@ -5,14 +5,19 @@
 #include "image_decoder.hpp"
 #include "memory.hpp"
 #include "render_window.hpp"
+#include "support/paths.hpp"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Err.hpp>
 #include <SFML/OpenGL.hpp>
 #include <SFML/Window/GlResource.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <new>
 #include <stdexcept>
@@ -47,23 +52,27 @@ constexpr unsigned int kSizeWithoutDisplay = 16384;
 
 sf::Color* Data(Pixels& pixels) { return pixels.data(); }
 
-// 1.x textures clamped to a transparent black border: with smoothing on, the
-// outer half texel of an image fades out when it is scaled, rotated or drawn
-// between pixels. 2.5 clamps to the edge texel, which draws a hard edge. The
-// border is a setting of the texture, made once when the texture is made; a
-// sub-rectangle inside the image still samples its real neighbours, and
-// without smoothing nothing changes.
-struct TextureBorder : sf::GlResource {
-    static void MakeTransparent(const sf::Texture& texture)
+// 1.x textures clamped with GL_CLAMP and a transparent black border. With
+// smoothing on, the outer half texel of an image fades out when it is
+// scaled, rotated or drawn between pixels: GL_CLAMP_TO_BORDER gives that
+// fade. With smoothing off, GL_CLAMP took the edge texel for any coordinate
+// past the image (a sub-rectangle reaching past it repeats its last row and
+// column, and an edge on a pixel centre keeps its texel): GL_CLAMP_TO_EDGE
+// gives that. 2.5 clamps to the edge whatever the filter. A sub-rectangle
+// inside the image samples its real neighbours either way.
+struct TextureWrap : sf::GlResource {
+    static void Apply(sf::Texture& texture, bool smooth)
     {
+        texture.setSmooth(smooth);
         TransientContextLock lock;
         GLint previous = 0;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
         glBindTexture(GL_TEXTURE_2D, texture.getNativeHandle());
         const GLfloat transparent[4] = {0, 0, 0, 0};
         glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, transparent);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        const GLint wrap = smooth ? GL_CLAMP_TO_BORDER : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
         // Seen at once by the other contexts that share the texture.
         glFlush();
@@ -142,10 +151,12 @@ Image& Image::operator=(const Image& other)
     to.height = from.height;
     to.smooth = from.smooth;
     if (to.texture)
-        to.texture->setSmooth(to.smooth);
+        TextureWrap::Apply(*to.texture, to.smooth);
     MarkAllDirty();
     return *this;
 }
+
+unsigned int Image::GetValidTextureSize(unsigned int size) { return size; }
 
 bool Image::SizeAccepted(unsigned int width, unsigned int height)
 {
@@ -313,7 +324,8 @@ bool Image::LoadFromFile(const std::string& path)
     std::string reason;
     if (!ReadImageFile(path, FileLimit(), bytes, reason) ||
         !Decode(bytes.data(), bytes.size(), reason)) {
-        std::cerr << "Failed to load image \"" << path << "\". Reason: " << reason << std::endl;
+        std::cerr << "Failed to load image \"" << path << "\"" << ResolvedFrom(path) << ". Reason: " << reason
+                  << std::endl;
         Reset();
         return false;
     }
@@ -343,6 +355,59 @@ bool Image::LoadFromMemory(const char* data, unsigned int size, std::size_t data
                                 " is larger than the data (" + std::to_string(dataLength) +
                                 " bytes)");
     return LoadFromMemory(data, static_cast<std::size_t>(size));
+}
+
+namespace {
+
+// The lower-case extension of path, without the dot; empty when it has none.
+std::string Extension(const std::string& path)
+{
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return std::string();
+    std::string extension = path.substr(dot + 1);
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
+}
+
+bool PlainFileOrNone(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return status.type() == std::filesystem::file_type::not_found ||
+           status.type() == std::filesystem::file_type::regular;
+}
+
+} // namespace
+
+bool Image::SaveToFile(const std::string& path) const
+{
+    const State& s = *state_;
+    const std::string extension = Extension(path);
+    const char* reason = nullptr;
+    if (s.width == 0 || s.height == 0)
+        reason = "the image is empty";
+    else if (extension != "png" && extension != "bmp" && extension != "tga" &&
+             extension != "jpg" && extension != "jpeg")
+        reason = "the extension is not one of png, bmp, tga, jpg";
+    else if (!PlainFileOrNone(path))
+        // Opening a FIFO for writing waits for a reader, for ever.
+        reason = "the path names something other than a file";
+    if (!reason) {
+        // 2.5's writers; its own message is replaced by the one line below.
+        sf::Image out;
+        out.create(s.width, s.height, reinterpret_cast<const sf::Uint8*>(s.pixels->data()));
+        std::streambuf* const previous = sf::err().rdbuf(nullptr);
+        const bool written = out.saveToFile(path);
+        sf::err().rdbuf(previous);
+        if (written)
+            return true;
+        reason = "the file cannot be written";
+    }
+    std::cerr << "Failed to save image \"" << path << "\". Reason: " << reason << std::endl;
+    return false;
 }
 
 void Image::CreateMaskFromColor(const sf::Color& key, unsigned char alpha)
@@ -492,7 +557,7 @@ void Image::SetSmooth(bool smooth)
     BeforeChange();
     s.smooth = smooth;
     if (s.texture)
-        s.texture->setSmooth(smooth);
+        TextureWrap::Apply(*s.texture, smooth);
 }
 
 bool Image::IsSmooth() const { return state_->smooth; }
@@ -521,8 +586,7 @@ std::shared_ptr<const sf::Texture> Image::GetTexture() const
             return nullptr;
         }
         ReportAllocation(std::size_t(s.width) * s.height * 4);
-        texture.setSmooth(s.smooth);
-        TextureBorder::MakeTransparent(texture);
+        TextureWrap::Apply(texture, s.smooth);
         MarkAllDirty();
     }
     if (s.dirty_top < s.dirty_bottom) {

@@ -57,6 +57,11 @@ public:
     // memory for the pixels.
     bool Create(unsigned int width, unsigned int height, const sf::Color& color);
 
+    // Writes a png, bmp, tga or jpg file, chosen by the path's extension (any
+    // case; jpeg too). False, with one line on standard error, for an empty
+    // image, another extension or a file that cannot be written.
+    bool SaveToFile(const std::string& path) const;
+
     // Every pixel equal to key in all four components gets that alpha.
     void CreateMaskFromColor(const sf::Color& key, unsigned char alpha);
     // Copies the part rect of source (all of it when rect has no width or no
@@ -101,6 +106,9 @@ public:
 
     // The largest side an image may have: the maximum texture size.
     static unsigned int MaximumSize();
+    // The side of the texture made for an image side of size: textures here
+    // always have the image's size (non-power-of-two textures).
+    static unsigned int GetValidTextureSize(unsigned int size);
     // Whether Create takes the size: no side 0 or above MaximumSize.
     static bool SizeAccepted(unsigned int width, unsigned int height);
 

@@ -2,6 +2,8 @@
 
 #include "drawable.hpp"
 
+#include <SFML/OpenGL.hpp>
+
 namespace kiv::gfx {
 
 RenderTarget::RenderTarget()
@@ -53,6 +55,48 @@ void RenderTarget::PreserveOpenGLStates(bool preserve)
 {
     batch_.Flush();
     batch_.SetPreserveStates(preserve);
+    preserve_states_ = preserve;
+}
+
+bool RenderTarget::CopyPicture(sf::Texture& texture)
+{
+    if (!target_)
+        return false;
+    batch_.Flush();
+    const sf::Vector2u size = target_->getSize();
+    if (size.x == 0 || size.y == 0)
+        return false;
+    if (texture.getSize() != size && !texture.create(size.x, size.y))
+        return false;
+    if (!target_->setActive(true))
+        return false;
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, texture.getNativeHandle());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, static_cast<GLsizei>(size.x),
+                        static_cast<GLsizei>(size.y));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    Batch::MarkGLStateDirty();
+    return true;
+}
+
+void RenderTarget::DrawOverAll(const sf::Vertex* quad, const sf::RenderStates& states)
+{
+    if (!target_)
+        return;
+    batch_.Flush();
+    const sf::Vector2u size = target_->getSize();
+    if (preserve_states_)
+        target_->pushGLStates();
+    else
+        target_->resetGLStates();
+    target_->setView(sf::View(sf::FloatRect(0, 0, static_cast<float>(size.x),
+                                            static_cast<float>(size.y))));
+    target_->draw(quad, 4, sf::Quads, states);
+    if (preserve_states_)
+        target_->popGLStates();
+    // The shader's textures were bound outside 2.5's cache of the batch.
+    Batch::MarkGLStateDirty();
 }
 
 void RenderTarget::Flush() { batch_.Flush(); }

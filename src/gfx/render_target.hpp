@@ -50,6 +50,15 @@ public:
     // Number of 2.5 draw calls made so far.
     std::size_t DrawCalls() const { return batch_.DrawCalls(); }
 
+    // For drawables that work on the picture itself (post-effects): draws
+    // what is pending, then copies the picture so far into texture, made at
+    // the target's size, rows bottom first as GL keeps them. False when
+    // there is nothing to copy.
+    bool CopyPicture(sf::Texture& texture);
+    // Draws what is pending, then the quad (in target pixels) with states,
+    // outside the views: (0, 0) is the top left of the target.
+    void DrawOverAll(const sf::Vertex* quad, const sf::RenderStates& states);
+
 protected:
     RenderTarget();
 
@@ -65,6 +74,7 @@ protected:
 
 private:
     sf::RenderTarget* target_ = nullptr;
+    bool preserve_states_ = false;
     Batch batch_;
     std::shared_ptr<View> default_view_;
     std::shared_ptr<View> current_view_;

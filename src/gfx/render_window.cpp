@@ -2,20 +2,59 @@
 
 #include "view.hpp"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace kiv::gfx {
 
-RenderWindow::RenderWindow() = default;
+namespace {
+
+// Every render window alive, oldest first. Never destroyed, so a window
+// destroyed during static destruction still finds it.
+std::vector<RenderWindow*>& LiveWindows()
+{
+    static auto* live = new std::vector<RenderWindow*>();
+    return *live;
+}
+
+} // namespace
+
+RenderWindow::RenderWindow() { LiveWindows().push_back(this); }
 
 RenderWindow::RenderWindow(const VideoMode& mode, const std::string& title, unsigned long style,
                            const WindowSettings& settings)
 {
     Create(mode, title, style, settings);
-    Attach(window_.get(), Window::GetWidth(), Window::GetHeight());
 }
 
-RenderWindow::~RenderWindow() { Close(); }
+void RenderWindow::OnCreated()
+{
+    Attach(window_.get(), Window::GetWidth(), Window::GetHeight());
+    SetView(*GetDefaultView());
+    // The window opened last is the last of the list.
+    auto& live = LiveWindows();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    live.push_back(this);
+}
+
+RenderWindow::~RenderWindow()
+{
+    Close();
+    auto& live = LiveWindows();
+    const auto it = std::find(live.begin(), live.end(), this);
+    if (it != live.end())
+        live.erase(it);
+}
+
+RenderWindow* RenderWindow::LatestOpen()
+{
+    const auto& live = LiveWindows();
+    for (auto it = live.rbegin(); it != live.rend(); ++it)
+        if ((*it)->IsOpened())
+            return *it;
+    return nullptr;
+}
 
 Image RenderWindow::Capture() { return Capture(IntRect()); }
 

@@ -21,6 +21,10 @@ public:
                  const WindowSettings& settings = WindowSettings());
     ~RenderWindow() override;
 
+    // The open render window made last, or null: where the host shows an
+    // error no script caught.
+    static RenderWindow* LatestOpen();
+
     unsigned int GetWidth() const override { return Window::GetWidth(); }
     unsigned int GetHeight() const override { return Window::GetHeight(); }
 
@@ -37,6 +41,8 @@ public:
 private:
     void OnFlush() override { Flush(); }
     void OnClosed() override { Detach(); }
+    // Draws into the new window through its default view, as 1.x did.
+    void OnCreated() override;
 };
 
 } // namespace kiv::gfx

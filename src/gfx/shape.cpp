@@ -1,6 +1,8 @@
 #include "shape.hpp"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace kiv::gfx {
 
@@ -30,7 +32,7 @@ Shape Shape::Circle(const sf::Vector2f& center, float radius, const sf::Color& c
         const sf::Vector2f offset(std::cos(angle), std::sin(angle));
         shape.AddPoint(center + offset * radius, color, outlineColor);
     }
-    shape.Compile(outline);
+    shape.SetOutlineWidth(outline);
     return shape;
 }
 
@@ -45,7 +47,7 @@ Shape Shape::Line(const sf::Vector2f& start, const sf::Vector2f& end, float thic
     shape.AddPoint(end - normal, color, outlineColor);
     shape.AddPoint(end + normal, color, outlineColor);
     shape.AddPoint(start + normal, color, outlineColor);
-    shape.Compile(outline);
+    shape.SetOutlineWidth(outline);
     return shape;
 }
 
@@ -57,21 +59,118 @@ Shape Shape::Rectangle(const sf::Vector2f& corner1, const sf::Vector2f& corner2,
     shape.AddPoint(sf::Vector2f(corner2.x, corner1.y), color, outlineColor);
     shape.AddPoint(sf::Vector2f(corner2.x, corner2.y), color, outlineColor);
     shape.AddPoint(sf::Vector2f(corner1.x, corner2.y), color, outlineColor);
-    shape.Compile(outline);
+    shape.SetOutlineWidth(outline);
     return shape;
+}
+
+Shape::Shape() : points_(std::make_shared<Points>()) {}
+
+Shape::Shape(const Shape& other)
+    : Drawable(other), points_(std::make_shared<Points>(*other.points_)), outline_(other.outline_),
+      fill_enabled_(other.fill_enabled_), outline_enabled_(other.outline_enabled_)
+{
+}
+
+Shape& Shape::operator=(const Shape& other)
+{
+    if (this == &other)
+        return *this;
+    Drawable::operator=(other);
+    // Views of this shape's points keep the points they were taken from.
+    points_ = std::make_shared<Points>(*other.points_);
+    outline_ = other.outline_;
+    fill_enabled_ = other.fill_enabled_;
+    outline_enabled_ = other.outline_enabled_;
+    compiled_ = false;
+    return *this;
+}
+
+void Shape::AddPoint(float x, float y, const sf::Color& color, const sf::Color& outlineColor)
+{
+    AddPoint(sf::Vector2f(x, y), color, outlineColor);
 }
 
 void Shape::AddPoint(const sf::Vector2f& position, const sf::Color& color,
                      const sf::Color& outlineColor)
 {
-    points_.push_back(Point{position, color, outlineColor});
+    points_->push_back(Point{position, color, outlineColor});
+    compiled_ = false;
 }
 
-void Shape::Compile(float outline)
+unsigned int Shape::GetNbPoints() const { return static_cast<unsigned int>(points_->size()); }
+
+void Shape::EnableFill(bool enable)
 {
-    outline_ = outline;
+    fill_enabled_ = enable;
+    compiled_ = false;
+}
+
+void Shape::EnableOutline(bool enable)
+{
+    outline_enabled_ = enable;
+    compiled_ = false;
+}
+
+void Shape::SetOutlineWidth(float width)
+{
+    outline_ = width;
+    compiled_ = false;
+}
+
+Shape::Point& Shape::At(unsigned int index, const char* operation) const
+{
+    // 1.x indexed its point list unchecked.
+    if (index >= points_->size())
+        throw std::out_of_range(std::string(operation) + ": there is no point " +
+                                std::to_string(index) + " (the shape has " +
+                                std::to_string(points_->size()) + " points)");
+    return (*points_)[index];
+}
+
+void Shape::SetPointPosition(unsigned int index, const sf::Vector2f& position)
+{
+    At(index, "SetPointPosition").position = position;
+    compiled_ = false;
+}
+
+void Shape::SetPointPosition(unsigned int index, float x, float y)
+{
+    SetPointPosition(index, sf::Vector2f(x, y));
+}
+
+void Shape::SetPointColor(unsigned int index, const sf::Color& color)
+{
+    At(index, "SetPointColor").color = color;
+    compiled_ = false;
+}
+
+void Shape::SetPointOutlineColor(unsigned int index, const sf::Color& color)
+{
+    At(index, "SetPointOutlineColor").outlineColor = color;
+    compiled_ = false;
+}
+
+std::shared_ptr<const sf::Vector2f> Shape::GetPointPosition(unsigned int index) const
+{
+    return std::shared_ptr<const sf::Vector2f>(points_, &At(index, "GetPointPosition").position);
+}
+
+std::shared_ptr<const sf::Color> Shape::GetPointColor(unsigned int index) const
+{
+    return std::shared_ptr<const sf::Color>(points_, &At(index, "GetPointColor").color);
+}
+
+std::shared_ptr<const sf::Color> Shape::GetPointOutlineColor(unsigned int index) const
+{
+    return std::shared_ptr<const sf::Color>(points_, &At(index, "GetPointOutlineColor").outlineColor);
+}
+
+void Shape::Compile() const
+{
+    compiled_ = true;
     triangles_.clear();
-    const std::size_t n = points_.size();
+    const Points& points = *points_;
+    const std::size_t n = points.size();
     if (n < 3)
         return;
 
@@ -80,7 +179,7 @@ void Shape::Compile(float outline)
     const float count = static_cast<float>(n);
     sf::Vector2f center(0, 0);
     float r = 0, g = 0, b = 0, a = 0;
-    for (const Point& p : points_) {
+    for (const Point& p : points) {
         center += p.position / count;
         r += p.color.r / count;
         g += p.color.g / count;
@@ -91,12 +190,13 @@ void Shape::Compile(float outline)
                                 static_cast<sf::Uint8>(b), static_cast<sf::Uint8>(a));
 
     // Outward mitred normals. As in 1.x, the first edge without length ends
-    // the computation: that point and the ones after it get no outline.
+    // the computation: that point and the ones after it get no outline (1.x
+    // left them the normals of an earlier computation, if any).
     std::vector<sf::Vector2f> normals(n, sf::Vector2f(0, 0));
     for (std::size_t i = 0; i < n; ++i) {
-        const sf::Vector2f& p0 = points_[(i + n - 1) % n].position;
-        const sf::Vector2f& p1 = points_[i].position;
-        const sf::Vector2f& p2 = points_[(i + 1) % n].position;
+        const sf::Vector2f& p0 = points[(i + n - 1) % n].position;
+        const sf::Vector2f& p1 = points[i].position;
+        const sf::Vector2f& p2 = points[(i + 1) % n].position;
         sf::Vector2f n1, n2;
         if (!EdgeNormal(p0, p1, n1) || !EdgeNormal(p1, p2, n2))
             break;
@@ -107,10 +207,11 @@ void Shape::Compile(float outline)
     }
 
     // The fill: a fan from the middle.
-    triangles_.reserve(outline != 0.f ? 9 * n : 3 * n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point& p = points_[i];
-        const Point& q = points_[(i + 1) % n];
+    const float outline = outline_enabled_ ? outline_ : 0.f;
+    triangles_.reserve((fill_enabled_ ? 3 * n : 0) + (outline != 0.f ? 6 * n : 0));
+    for (std::size_t i = 0; fill_enabled_ && i < n; ++i) {
+        const Point& p = points[i];
+        const Point& q = points[(i + 1) % n];
         triangles_.emplace_back(center, centerColor);
         triangles_.emplace_back(p.position, p.color);
         triangles_.emplace_back(q.position, q.color);
@@ -121,10 +222,10 @@ void Shape::Compile(float outline)
         return;
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = (i + 1) % n;
-        const sf::Vertex inner1(points_[i].position, points_[i].outlineColor);
-        const sf::Vertex outer1(points_[i].position + normals[i] * outline, points_[i].outlineColor);
-        const sf::Vertex inner2(points_[j].position, points_[j].outlineColor);
-        const sf::Vertex outer2(points_[j].position + normals[j] * outline, points_[j].outlineColor);
+        const sf::Vertex inner1(points[i].position, points[i].outlineColor);
+        const sf::Vertex outer1(points[i].position + normals[i] * outline, points[i].outlineColor);
+        const sf::Vertex inner2(points[j].position, points[j].outlineColor);
+        const sf::Vertex outer2(points[j].position + normals[j] * outline, points[j].outlineColor);
         triangles_.push_back(inner1);
         triangles_.push_back(outer1);
         triangles_.push_back(inner2);
@@ -136,6 +237,8 @@ void Shape::Compile(float outline)
 
 void Shape::Render(RenderTarget& target) const
 {
+    if (!compiled_)
+        Compile();
     Emit(target, nullptr, triangles_.data(), triangles_.size());
 }
 

@@ -44,6 +44,28 @@ void Sprite::Resize(float width, float height)
 
 void Sprite::Resize(const sf::Vector2f& size) { Resize(size.x, size.y); }
 
+sf::Vector2f Sprite::GetSize() const
+{
+    return sf::Vector2f(static_cast<float>(Width(sub_rect_)) * GetScale().x,
+                        static_cast<float>(Height(sub_rect_)) * GetScale().y);
+}
+
+sf::Color Sprite::GetPixel(unsigned int x, unsigned int y) const
+{
+    if (!image_)
+        return GetColor();
+    // Unsigned arithmetic wraps like 1.x's; the image checks the range. 1.x
+    // mirrored a flipped read as width - (Left + x) - 1, which is wrong for a
+    // sub-rect away from the image's origin: Left + width - x - 1 here.
+    const unsigned int left = static_cast<unsigned int>(sub_rect_.Left);
+    const unsigned int top = static_cast<unsigned int>(sub_rect_.Top);
+    const unsigned int imageX =
+        flip_x_ ? left + static_cast<unsigned int>(Width(sub_rect_)) - x - 1 : left + x;
+    const unsigned int imageY =
+        flip_y_ ? top + static_cast<unsigned int>(Height(sub_rect_)) - y - 1 : top + y;
+    return *image_->GetPixel(imageX, imageY) * GetColor();
+}
+
 void Sprite::FlipX(bool flipped) { flip_x_ = flipped; }
 void Sprite::FlipY(bool flipped) { flip_y_ = flipped; }
 

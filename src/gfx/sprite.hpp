@@ -33,6 +33,14 @@ public:
     void FlipX(bool flipped);
     void FlipY(bool flipped);
 
+    // The sub-rect's size times the scale.
+    sf::Vector2f GetSize() const;
+    // The image's pixel at (x, y) of the sub-rect, as the sprite shows it
+    // (flips applied), times the sprite's colour; the colour alone without
+    // an image. Outside the image: opaque black times the colour, and a
+    // message on standard error.
+    sf::Color GetPixel(unsigned int x, unsigned int y) const;
+
     // The image shown, null without one; valid however long it is held.
     std::shared_ptr<const Image> GetImage() const { return image_; }
     const IntRect& GetSubRect() const { return sub_rect_; }

@@ -248,8 +248,13 @@ const String::Layout& String::GetLayout() const
     }
     if (shear != 0)
         layout.width += ItalicShear * size_;
-    // 1.x gave an underlined line holding only whitespace a rectangle 4 units
-    // tall that missed the bar it drew; the rectangle always holds the bars.
+    // 1.x's room for the underline: 4 units more when the last line reaches
+    // less than 4 units below its baseline.
+    if (underlined && lineHeight < size_ + 4 * unit)
+        layout.height += 4 * unit;
+    // That missed the bar of a last line whose glyphs all end above the
+    // baseline (or that holds only whitespace); the rectangle reaches at
+    // least the lowest bar. Every other rectangle is 1.x's.
     if (underlined)
         layout.height = std::max(layout.height, barBottom);
     layout.vertices.insert(layout.vertices.end(), bars.begin(), bars.end());

@@ -49,6 +49,7 @@ void Window::Create(const VideoMode& mode, const std::string& title, unsigned lo
                     const WindowSettings& settings)
 {
     RequireDisplay();
+    Close();
     const sf::Vector2u size = ClampWindowSize(mode.Width, mode.Height);
     const sf::VideoMode sfMode(size.x, size.y, mode.BitsPerPixel);
     sf::Uint32 sfStyle = static_cast<sf::Uint32>(style);
@@ -60,6 +61,12 @@ void Window::Create(const VideoMode& mode, const std::string& title, unsigned lo
     sf::ContextSettings context(settings.DepthBits, settings.StencilBits,
                                 settings.AntialiasingLevel);
     window_ = std::make_unique<sf::RenderWindow>(sfMode, WindowTitle(title), sfStyle, context);
+    // 1.x centred a new window on the screen; 2.5 misplaces it vertically
+    // (800x600 on a 1024x768 screen lands at y 212, not 84).
+    const sf::Vector2u screen = ScreenSize();
+    if (!(sfStyle & sf::Style::Fullscreen) && screen.x > 0 && screen.y > 0)
+        window_->setPosition(sf::Vector2i((static_cast<int>(screen.x) - static_cast<int>(size.x)) / 2,
+                                          (static_cast<int>(screen.y) - static_cast<int>(size.y)) / 2));
     const sf::ContextSettings obtained = window_->getSettings();
     settings_ = WindowSettings(obtained.depthBits, obtained.stencilBits, obtained.antialiasingLevel);
     window_->setVerticalSyncEnabled(false);
@@ -67,6 +74,7 @@ void Window::Create(const VideoMode& mode, const std::string& title, unsigned lo
     window_->setKeyRepeatEnabled(true);
     clock_.restart();
     frame_time_ = 0;
+    OnCreated();
 }
 
 void Window::Close()

@@ -60,13 +60,18 @@ public:
     void UseVerticalSync(bool enabled);
     const Input& GetInput() const { return input_; }
 
-protected:
-    Window() = default;
+    // Makes the window anew in place, closing the one it had: the input
+    // state and the events not yet taken are kept.
     void Create(const VideoMode& mode, const std::string& title, unsigned long style,
                 const WindowSettings& settings);
-    // Called before the picture is shown and before the window goes away.
+
+protected:
+    Window() = default;
+    // Called before the picture is shown and before the window goes away,
+    // and once a window was made.
     virtual void OnFlush() {}
     virtual void OnClosed() {}
+    virtual void OnCreated() {}
 
     std::unique_ptr<sf::RenderWindow> window_;
     WindowSettings settings_;

@@ -1,8 +1,11 @@
 #include "bindings/bindings.hpp"
+#include "error_screen.hpp"
 #include "gfx/display.hpp"
+#include "host_modules.hpp"
 #include "lua_state.hpp"
 #include "native_memory.hpp"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,6 +28,14 @@ namespace {
     _exit(0);
 }
 
+// A write to a socket or pipe whose reader is gone (the X server's, or a
+// launcher's that stopped reading) raised SIGPIPE, which ended the process
+// with no message (exit 141). Caught, the write fails with EPIPE instead:
+// Xlib then reports the lost display, and a script's write returns an error.
+// A handler rather than SIG_IGN, so that programs the script starts get the
+// default back at exec.
+void ignore_broken_pipe(int) {}
+
 std::string current_folder()
 {
     std::string buffer(4096, '\0');
@@ -38,6 +49,11 @@ std::string current_folder()
 
 int main()
 {
+    struct sigaction broken_pipe = {};
+    broken_pipe.sa_handler = &ignore_broken_pipe;
+    broken_pipe.sa_flags = SA_RESTART;
+    sigemptyset(&broken_pipe.sa_mask);
+    sigaction(SIGPIPE, &broken_pipe, nullptr);
     kiv::Lua lua;
     if (!lua.open() || !lua.open_all_libs()) {
         std::cout << lua.last_error;
@@ -49,18 +65,28 @@ int main()
     // Modules beside the entry script come first: require "player" finds
     // ../lua/player.lua and ../lua/player/init.lua.
     lua.prepend_package_path("../lua/?.lua;../lua/?/init.lua");
+    kiv::provide_strict_module(lua.state);
+    kiv::provide_error_screen_module(lua.state);
     const std::string entry = "../lua/main.lua";
     kiv::Lua::Failure failure;
     if (!lua.run_file_traced(entry, failure)) {
         // Standard output carries the error text alone; the explanation for
-        // the author goes to standard error.
-        std::cout << lua.last_error << std::endl;
+        // the author goes to standard error. A script that asked for the
+        // error screen has the error shown in its window first, for a player
+        // who sees no terminal, and the text printed once it is closed.
+        const bool screen = kiv::error_screen_requested(lua.state);
+        if (!screen)
+            std::cout << lua.last_error << std::endl;
         if (failure.cannot_open)
             std::cerr << "kiv: the host runs " << entry << " relative to the folder it is started from ("
                       << current_folder() << "); a game is laid out as GAME/lua/main.lua (with the "
                       << "modules it requires beside it) and started from GAME/bin" << std::endl;
         else if (!failure.traceback.empty())
             std::cerr << "kiv: " << failure.traceback << std::flush;
+        if (screen) {
+            kiv::show_error_screen(lua.last_error + "\n" + failure.traceback);
+            std::cout << lua.last_error << std::endl;
+        }
     }
     return 0;
 }

@@ -171,3 +171,50 @@ t.expect_eq(err:sub(-1), "'")
 
 -- Bind does nothing on an empty image.
 sf.Image():Bind()
+
+-- SaveToFile: the formats 1.x wrote, read back; false for what cannot be
+-- written (with one line on standard error).
+do
+  local base = os.tmpname()
+  local picture = sf.Image(16, 8, sf.Color(255, 0, 0))
+  for x = 8, 15 do for y = 0, 7 do picture:SetPixel(x, y, sf.Color(0, 0, 255)) end end
+  picture:SetPixel(0, 0, rgba(10, 20, 30, 128))
+  for _, c in ipairs {
+    {".png", true, 0}, {".tga", true, 0}, {".bmp", false, 0}, {".jpg", false, 12},
+  } do
+    local path = base .. c[1]
+    t.expect_eq(picture:SaveToFile(path), true, c[1])
+    local back = sf.Image()
+    t.expect_eq(back:LoadFromFile(path), true, c[1] .. " read back")
+    os.remove(path)
+    t.expect_eq(back:GetWidth() .. "x" .. back:GetHeight(), "16x8", c[1])
+    for _, p in ipairs { {4, 4, 255, 0, 0}, {12, 4, 0, 0, 255} } do
+      local got = back:GetPixel(p[1], p[2])
+      for k, name in ipairs { "r", "g", "b" } do
+        t.expect_near(got[name], p[2 + k], c[3], c[1] .. " " .. name .. " at " .. p[1])
+      end
+    end
+    t.expect_eq(back:GetPixel(0, 0).a, c[2] and 128 or 255, c[1] .. " alpha")
+  end
+  -- A read-only view saves too.
+  local path = base .. ".png"
+  t.expect_eq(sf.Sprite(picture):GetImage():SaveToFile(path), true, "a view")
+  os.remove(path)
+  for _, c in ipairs {
+    {"an empty image", sf.Image(), base .. ".png"},
+    {"a format 1.x did not write", picture, base .. ".gif"},
+    {"no extension", picture, base},
+    {"a missing folder", picture, base .. "/no/such/folder/a.png"},
+  } do
+    t.expect_eq(c[2]:SaveToFile(c[3]), false, c[1])
+  end
+  os.remove(base)
+  t.expect_error(function() picture:SaveToFile() end, NO_MATCH)
+  t.expect_error(function() picture:SaveToFile(5) end, NO_MATCH)
+end
+
+-- GetValidTextureSize: textures are made at the image's own size.
+for _, size in ipairs { 1, 3, 100, 1000 } do
+  t.expect_eq(sf.Image.GetValidTextureSize(size), size)
+end
+t.expect_error(function() return sf.Image.GetValidTextureSize() end, NO_MATCH)

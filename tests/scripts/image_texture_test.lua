@@ -3,7 +3,7 @@
 local t = require "helper"
 
 local black = sf.Color(0, 0, 0)
-local window = sf.RenderWindow(sf.VideoMode(120, 120), "image texture test")
+local window = sf.RenderWindow(sf.VideoMode(160, 120), "image texture test")
 
 local function shot_of(sprite)
   window:Clear(black)
@@ -32,6 +32,42 @@ do
                        { 9, 20, 0 }, { 30, 20, 0 }, { 20, 9, 0 }, { 20, 30, 0 } }) do
     t.expect_eq(shot:GetPixel(p[1], p[2]).r, p[3], "hard " .. p[1] .. "," .. p[2])
   end
+end
+
+-- Without smoothing, a coordinate past the image takes the edge texel, as
+-- 1.x's GL_CLAMP did (values measured against 1.x).
+do
+  -- An 8x6 image whose texel (x, y) is (30x, 40y, 100).
+  local image = sf.Image(8, 6)
+  for y = 0, 5 do
+    for x = 0, 7 do image:SetPixel(x, y, sf.Color(30 * x, 40 * y, 100)) end
+  end
+  image:SetSmooth(false)
+  local sprite = sf.Sprite(image, sf.Vector2f(10, 80), sf.Vector2f(6, 6))
+  sprite:SetSubRect(sf.IntRect(6, 4, 10, 8))
+  local shot = shot_of(sprite)
+  for _, p in ipairs({
+    { 10, 80, 6, 4 }, { 21, 85, 7, 4 }, { 30, 80, 7, 4 }, { 33, 103, 7, 5 }, { 12, 103, 6, 5 },
+  }) do
+    local c = shot:GetPixel(p[1], p[2])
+    t.expect_eq(string.format("%d,%d,%d", c.r, c.g, c.b),
+      string.format("%d,%d,100", 30 * p[3], 40 * p[4]),
+      "past the image at " .. p[1] .. "," .. p[2] .. ": texel " .. p[3] .. "," .. p[4])
+  end
+  t.expect_eq(shot:GetPixel(35, 90).b, 0, "the sprite ends at its sub-rectangle's size")
+  -- An edge exactly on a pixel centre keeps its first column: 24 pixels wide.
+  local row = sf.Image(8, 2, sf.Color(255, 255, 255))
+  row:SetSmooth(false)
+  shot = shot_of(sf.Sprite(row, sf.Vector2f(100.5, 10), sf.Vector2f(3, 3)))
+  local first, last
+  for x = 95, 130 do
+    if shot:GetPixel(x, 12).r == 255 then
+      first = first or x
+      last = x
+    end
+  end
+  t.expect_eq(first, 100, "first column")
+  t.expect_eq(last, 123, "last column")
 end
 
 -- A sub-rectangle samples its real neighbours inside the image; only the

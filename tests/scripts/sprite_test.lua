@@ -47,7 +47,8 @@ for _, name in ipairs {
   "SetPosition", "SetX", "SetY", "SetScale", "SetCenter", "SetScaleX", "SetScaleY", "SetRotation",
   "SetColor", "SetBlendMode", "GetPosition", "GetScale", "GetCenter", "GetRotation", "GetColor",
   "GetBlendMode", "Move", "Scale", "Rotate", "TransformToLocal", "TransformToGlobal",
-  "SetImage", "SetSubRect", "Resize", "FlipX", "FlipY", "GetImage", "GetSubRect",
+  "SetImage", "SetSubRect", "Resize", "FlipX", "FlipY", "GetImage", "GetSubRect", "GetSize",
+  "GetPixel",
 } do
   t.expect_eq(type(sprite[name]), "function", name)
 end
@@ -115,6 +116,48 @@ t.expect_error(function() a:Resize(8) end, NO_MATCH)
 t.expect_error(function() a:FlipX(1) end, NO_MATCH)
 a:FlipX(true)
 a:FlipY(false)
+
+-- GetSize: the sub-rect's size times the scale, as a new vector.
+local sized = sf.Sprite(sf.Image(4, 3), V(7, 7), V(2, 3))
+t.expect_vec(sized:GetSize(), 8, 9, "GetSize")
+sized:SetSubRect(sf.IntRect(1, 1, 2, 3))
+t.expect_vec(sized:GetSize(), 2, 6, "GetSize of a sub-rect")
+sized:Resize(20, 30)
+t.expect_vec(sized:GetSize(), 20, 30, "GetSize after Resize")
+local size = sized:GetSize()
+size.x = 99
+t.expect_vec(sized:GetSize(), 20, 30, "GetSize gives a new value")
+t.expect_vec(sf.Sprite():GetSize(), 1, 1, "GetSize without an image")
+
+-- GetPixel: the image's pixel within the sub-rect, as shown, times the
+-- sprite's colour; a new value.
+local pixels = sf.Image(3, 2, C(10, 20, 30))
+pixels:SetPixel(2, 1, C(200, 100, 50))
+pixels:SetPixel(1, 1, C(1, 2, 3))
+local reader = sf.Sprite(pixels)
+reader:SetSubRect(sf.IntRect(1, 1, 3, 2))
+for _, c in ipairs {
+  {"within the sub-rect", function() end, 1, 0, "200,100,50,255"},
+  {"flipped", function(s) s:FlipX(true) end, 0, 0, "200,100,50,255"},
+  {"tinted", function(s) s:FlipX(false); s:SetColor(C(128, 255, 0)) end, 1, 0, "100,100,0,255"},
+  {"past the image: black", function() end, 2, 0, "0,0,0,255"},
+} do
+  c[2](reader)
+  t.expect_eq(rgba(reader:GetPixel(c[3], c[4])), c[5], c[1])
+end
+local read = reader:GetPixel(0, 0)
+read.r = 77
+t.expect_eq(rgba(reader:GetPixel(0, 0)), "0,2,0,255", "GetPixel gives a new value")
+local no_image = sf.Sprite()
+no_image:SetColor(C(1, 2, 3))
+t.expect_eq(rgba(no_image:GetPixel(0, 0)), "1,2,3,255", "GetPixel without an image")
+for _, c in ipairs {
+  {"GetPixel with one number", function() return reader:GetPixel(1) end},
+  {"GetPixel with a string", function() return reader:GetPixel("1", 0) end},
+  {"GetSize with an argument", function() return reader:GetSize(1) end},
+} do
+  t.expect_error(c[2], NO_MATCH, c[1])
+end
 
 -- Drawing: four colours scaled without smoothing, flips and a sub-rect.
 local window = sf.RenderWindow(sf.VideoMode(64, 48), "sprite test")

@@ -1,4 +1,4 @@
--- sf.Vector3f, sf.Clock and sf.Sleep.
+-- sf.Vector3f, sf.Clock, sf.Sleep and sf.Randomizer.
 local t = require "helper"
 local NO_MATCH = t.NO_MATCH
 
@@ -81,6 +81,66 @@ for _, c in ipairs {
   {"Sleep with a string", function() sf.Sleep("1") end},
   {"Clock with an argument", function() return sf.Clock(1) end},
   {"GetElapsedTime dot form", function() return clock.GetElapsedTime() end},
+} do
+  t.expect_error(c[2], NO_MATCH, c[1])
+end
+
+-- sf.Randomizer: 1.x's statics on the C library's rand().
+local R = sf.Randomizer
+t.expect_error(function() return R() end, nil, "no construction form")
+R.SetSeed(1234)
+t.expect_eq(R.GetSeed(), 1234)
+local first = { R.Random(1, 6), R.Random(-1, 0.5), R.Random(1, 1000) }
+R.SetSeed(1234)
+t.expect_eq(R.Random(1, 6), first[1], "the same seed gives the same sequence")
+t.expect_eq(R.Random(-1, 0.5), first[2])
+t.expect_eq(R.Random(1, 1000), first[3])
+R.SetSeed(4294967295)
+t.expect_eq(R.GetSeed(), 4294967295)
+-- Whole numbers give whole numbers in the closed range; any other number
+-- the float form, within the range.
+for _, c in ipairs {
+  {1, 6, true}, {-3, 3, true}, {5, 5, true}, {0, 1, true}, {-2147483648, -2, true},
+  {0, 0.5, false}, {-1.5, 1.5, false}, {2.25, 2.5, false},
+} do
+  local seen = {}
+  for _ = 1, 300 do
+    local r = R.Random(c[1], c[2])
+    t.expect_true(r >= c[1] and r <= c[2], string.format("Random(%s, %s) gave %s", c[1], c[2], r))
+    if c[3] then t.expect_eq(r, math.floor(r), "whole") end
+    seen[r] = true
+  end
+  if c[1] == 1 and c[2] == 6 then
+    for v = 1, 6 do t.expect_true(seen[v], "Random(1, 6) gives " .. v) end
+  end
+end
+t.expect_eq(R.Random(7, 7), 7)
+-- Lua 5.1's math.random draws from the same rand(): one seed, one sequence
+-- (LuaJIT's math.random has its own generator). glibc's RAND_MAX is 2^31 - 1.
+if not jit then
+  local rand_max = 2147483647
+  math.randomseed(99)
+  local raw = math.floor(math.random() * rand_max + 0.5)
+  local next_raw = math.random()
+  R.SetSeed(99)
+  t.expect_eq(R.Random(10, 19), raw % 10 + 10, "the integer form is rand() % (end - begin + 1) + begin")
+  t.expect_near(R.Random(0, 0.5), next_raw * 0.5, 1e-6, "the float form is rand() / RAND_MAX * (end - begin) + begin")
+end
+-- 1.x divided by zero for an empty integer range and overflowed for one
+-- wider than an int: script errors.
+for _, c in ipairs {
+  {5, 4}, {0, -1}, {-2147483648, 2147483647}, {0, 2147483647}, {-2147483648, -1}, {2^40, 2^40 + 1},
+} do
+  t.expect_error(function() return R.Random(c[1], c[2]) end, "std::logic_error: 'Random(",
+    string.format("Random(%s, %s)", c[1], c[2]))
+end
+t.expect_eq(R.Random(0, 2147483646) >= 0, true, "the widest range")
+for _, c in ipairs {
+  {"one number", function() return R.Random(1) end},
+  {"a numeric string", function() return R.Random("1", 2) end},
+  {"SetSeed with a string", function() R.SetSeed("1") end},
+  {"SetSeed without a seed", function() R.SetSeed() end},
+  {"method form", function() return R:Random(1, 2) end},
 } do
   t.expect_error(c[2], NO_MATCH, c[1])
 end

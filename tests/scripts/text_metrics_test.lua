@@ -54,10 +54,27 @@ do
   t.expect_eq(styled(sf.String.Bold)[4], plain[4] + 0.5)
   t.expect_near(styled(sf.String.Italic)[3], plain[3] + 0.208 * 15)
   t.expect_eq(styled(sf.String.Underlined)[4], 15 + 2)
-  -- An underlined line of whitespace keeps its bar inside the rectangle.
-  local blank = S("   ", 30)
-  blank:SetStyle(sf.String.Underlined)
-  t.expect_eq(blank:GetRect().bottom, 30 + 4)
+  -- 1.x adds 4 units below a last line that reaches less than 4 units below
+  -- its baseline. The rectangle also holds the bar (a mend): that changes
+  -- only lines whose glyphs all end above the baseline, or whitespace.
+  for _, c in ipairs {
+    {"$", 30, 36, "a glyph 2 units below the baseline: 1.x's 4 more"},
+    {"$", 15, 18, "the same at half the size"},
+    {"g", 30, 36, "a descender 6 units below: no more room"},
+    {",", 30, 34, "exactly 4 units below: no more room"},
+    {"Hello", 30, 34, "on the baseline: 4 more, the bar's bottom"},
+    {"x\n$", 30, 66, "the last line counts"},
+    {"$\nx", 30, 64, "only the last line counts"},
+    {"-", 30, 34, "above the baseline: 1.x's 28 would miss the bar (mend)"},
+    {"   ", 30, 34, "whitespace: 1.x's 4 would miss the bar (mend)"},
+  } do
+    local s = S(c[1], c[2])
+    s:SetStyle(sf.String.Underlined)
+    t.expect_eq(s:GetRect().bottom, c[3], string.format("%q at %d: %s", c[1], c[2], c[4]))
+  end
+  local bold = S("$", 30)
+  bold:SetStyle(sf.String.Underlined + sf.String.Bold)
+  t.expect_eq(bold:GetRect().bottom, 37, "bold adds its unit first")
 end
 
 -- Vertical tab: four lines down, same x, in positions, rectangle and drawing.

@@ -7,7 +7,7 @@ for _, name in ipairs({ "Window", "RenderTarget", "Input" }) do
   t.expect_error(function() return sf[name]() end, "attempt to call", "sf." .. name .. "()")
 end
 
--- Form 1: never opened, and nothing opens it.
+-- Form 1: not opened (Create opens it, below).
 local closed = sf.RenderWindow()
 t.expect_eq(closed:IsOpened(), false, "form 1")
 t.expect_eq(closed:GetWidth(), 0)
@@ -38,6 +38,116 @@ w4:Close()
 t.expect_eq(w3:IsOpened(), false, "after Close")
 t.expect_eq(w3:GetWidth(), 0, "no size after Close")
 w3:Close()
+
+-- Create makes the window anew in place, with the construction forms'
+-- arguments. What the script holds stays valid: drawables, the default view
+-- (which covers the new size), the input and settings views.
+do
+  local made = sf.RenderWindow()
+  made:Create(sf.VideoMode(40, 30), "created")
+  t.expect_eq(made:IsOpened(), true, "Create opens a window made with form 1")
+  t.expect_eq(made:GetWidth() .. "x" .. made:GetHeight(), "40x30")
+  local view = made:GetDefaultView()
+  local in_view = made:GetInput()
+  local settings_view = made:GetSettings()
+  local image = sf.Image(2, 2, sf.Color(255, 0, 0))
+  local sprite = sf.Sprite(image, sf.Vector2f(5, 5), sf.Vector2f(4, 4))
+  made:Clear(sf.Color(0, 0, 0))
+  made:Draw(sprite)
+  made:Display()
+  local custom = sf.View(sf.FloatRect(0, 0, 10, 10))
+  made:SetView(custom)
+  for _, c in ipairs {
+    {"style", function() made:Create(sf.VideoMode(64, 48), "created again", sf.Style.Titlebar) end},
+    {"style and settings", function()
+      made:Create(sf.VideoMode(64, 48), "created again", sf.Style.Close, sf.WindowSettings(24, 8, 0))
+    end},
+    {"mode and title", function() made:Create(sf.VideoMode(64, 48), "created again") end},
+  } do
+    c[2]()
+    t.full_collect()
+    t.expect_eq(made:IsOpened(), true, c[1])
+    t.expect_eq(made:GetWidth() .. "x" .. made:GetHeight(), "64x48", c[1])
+    local r = view:GetRect()
+    t.expect_eq(table.concat({ r.left, r.top, r.right, r.bottom }, ","), "0,0,64,48",
+      c[1] .. ": the held default view covers the new size")
+    local current = made:GetView():GetRect()
+    t.expect_eq(current.right .. "x" .. current.bottom, "64x48", c[1] .. ": drawing through the default view")
+    t.expect_eq(in_view:IsKeyDown(sf.Key.A), false, c[1] .. ": the input view")
+    t.expect_true(settings_view.DepthBits >= 0, c[1] .. ": the settings view")
+    made:Clear(sf.Color(0, 0, 0))
+    made:Draw(sprite)
+    local shot = made:Capture()
+    t.expect_eq(shot:GetPixel(8, 8).r, 255, c[1] .. ": a sprite drawn before draws again")
+    t.expect_eq(shot:GetPixel(20, 20).r, 0, c[1])
+    made:Display()
+  end
+  made:Close()
+  made:Create(sf.VideoMode(20, 10), "after Close")
+  t.expect_eq(made:IsOpened(), true, "Create after Close")
+  for _, c in ipairs {
+    {"no title", function() made:Create(sf.VideoMode(20, 10)) end},
+    {"a number for the mode", function() made:Create(20, "x") end},
+    {"settings without a style", function() made:Create(sf.VideoMode(20, 10), "x", sf.WindowSettings()) end},
+    {"dot form", function() made.Create(sf.VideoMode(20, 10), "x") end},
+  } do
+    t.expect_error(c[2], t.NO_MATCH, c[1])
+  end
+  t.expect_eq(made:GetWidth(), 20, "a refused Create changes nothing")
+  made:Close()
+end
+
+-- Video modes: the fields are read-write numbers, and the display's modes
+-- can be listed, best first.
+do
+  for _, c in ipairs {
+    {"no arguments", sf.VideoMode(), 0, 0, 0},
+    {"width and height", sf.VideoMode(640, 480), 640, 480, 32},
+    {"with a depth", sf.VideoMode(800, 600, 16), 800, 600, 16},
+  } do
+    t.expect_eq(c[2].Width, c[3], c[1] .. " Width")
+    t.expect_eq(c[2].Height, c[4], c[1] .. " Height")
+    t.expect_eq(c[2].BitsPerPixel, c[5], c[1] .. " BitsPerPixel")
+  end
+  local m = sf.VideoMode(1, 2)
+  m.Width, m.Height, m.BitsPerPixel = 320, 200, 8
+  t.expect_eq(m.Width .. "x" .. m.Height .. "x" .. m.BitsPerPixel, "320x200x8")
+  m.Width = -1
+  t.expect_eq(m.Width, 4294967295, "an unsigned int, as in 1.x")
+  t.expect_error(function() m.Height = "480" end, t.NO_MATCH)
+  local desktop = sf.VideoMode.GetDesktopMode()
+  t.expect_true(desktop.Width > 0 and desktop.Height > 0 and desktop.BitsPerPixel > 0,
+    "the desktop mode")
+  local count = sf.VideoMode.GetModesCount()
+  t.expect_true(count >= 1, "at least one full-screen mode")
+  local previous
+  for i = 0, count - 1 do
+    local mode = sf.VideoMode.GetMode(i)
+    t.expect_true(mode:IsValid(), "mode " .. i .. " is valid")
+    if previous then
+      local better = previous.BitsPerPixel > mode.BitsPerPixel or
+        (previous.BitsPerPixel == mode.BitsPerPixel and (previous.Width > mode.Width or
+        (previous.Width == mode.Width and previous.Height > mode.Height)))
+      t.expect_true(better, "mode " .. i .. " comes after a better one")
+    end
+    previous = mode
+  end
+  for _, index in ipairs { count, count + 10, -1 } do
+    local past = sf.VideoMode.GetMode(index)
+    t.expect_eq(past.Width + past.Height + past.BitsPerPixel, 0, "GetMode(" .. index .. ") is empty")
+  end
+  -- A program opens its window at the desktop's size.
+  local full = sf.RenderWindow(sf.VideoMode.GetDesktopMode(), "desktop size", sf.Style.None)
+  t.expect_eq(full:GetWidth() .. "x" .. full:GetHeight(), desktop.Width .. "x" .. desktop.Height)
+  full:Close()
+  for _, c in ipairs {
+    {"GetMode without an index", function() return sf.VideoMode.GetMode() end},
+    {"GetMode with a string", function() return sf.VideoMode.GetMode("0") end},
+    {"GetDesktopMode with the method form", function() return sf.VideoMode:GetDesktopMode() end},
+  } do
+    t.expect_error(c[2], t.NO_MATCH, c[1])
+  end
+end
 
 -- Settings: the window's are read-only; made ones have the 1.x defaults.
 t.expect_error(function() s.DepthBits = 8 end, t.NO_MATCH)
@@ -75,6 +185,29 @@ for _, button in ipairs({ sf.Mouse.Left, "4", 5, -1 }) do
 end
 t.expect_error(function() return input:IsKeyDown("A") end, t.NO_MATCH)
 t.expect_error(function() return input:IsKeyDown() end, t.NO_MATCH)
+-- Joysticks, with 1.x's numbers: without one (or outside sf.Joy.Count and
+-- sf.Joy.ButtonCount, or past the axes) no button is down and every axis
+-- reads 0, except the hat (AxisPOV), which reads -1, centred.
+for j = 0, sf.Joy.Count do
+  for _, button in ipairs { 0, 31, 32, -1 } do
+    t.expect_eq(input:IsJoystickButtonDown(j, button), false, "joystick " .. j .. " button " .. button)
+  end
+  for axis = sf.Joy.AxisX, sf.Joy.AxisV do
+    t.expect_eq(input:GetJoystickAxis(j, axis), 0, "joystick " .. j .. " axis " .. axis)
+  end
+  t.expect_eq(input:GetJoystickAxis(j, sf.Joy.AxisPOV), j < sf.Joy.Count and -1 or 0,
+    "joystick " .. j .. " hat")
+end
+t.expect_eq(input:GetJoystickAxis(0, "0"), 0, "an axis given as a numeric string")
+t.expect_eq(input:GetJoystickAxis(0, 7), 0, "past the axes")
+for _, c in ipairs {
+  {"IsJoystickButtonDown without a button", function() return input:IsJoystickButtonDown(0) end},
+  {"IsJoystickButtonDown with a string joystick", function() return input:IsJoystickButtonDown("0", 1) end},
+  {"GetJoystickAxis without an axis", function() return input:GetJoystickAxis(0) end},
+  {"GetJoystickAxis with a boolean", function() return input:GetJoystickAxis(0, true) end},
+} do
+  t.expect_error(c[2], t.NO_MATCH, c[1])
+end
 
 -- Frame time: 0 before the first Display, at least the limit's period after.
 t.expect_eq(win:GetFrameTime(), 0, "before the first Display")
@@ -111,6 +244,26 @@ t.expect_true(win:IsOpened(), "still open")
 -- Position, visibility and the cursor, as X sees them.
 do
   local x = require "xinput"
+  -- A new window is centred on the screen, as in 1.x.
+  for _, size in ipairs { {300, 200}, {161, 121} } do
+    local title = string.format("kiv centred %d %s", size[1], tostring({}):match("0x%x+") or "")
+    local w = sf.RenderWindow(sf.VideoMode(size[1], size[2]), title)
+    local wid
+    for _ = 1, 500 do
+      wid = x.read("xdotool search --name '^" .. title .. "$' 2>/dev/null")
+      if wid then break end
+      w:Display()
+    end
+    t.expect_true(wid ~= nil, "the window " .. title)
+    local screen = sf.VideoMode.GetDesktopMode()
+    local cx = math.floor((screen.Width - size[1]) / 2)
+    local cy = math.floor((screen.Height - size[2]) / 2)
+    x.wait_for(w, function()
+      local st = x.window_state(wid)
+      return st.x == cx and st.y == cy, st.x .. "," .. st.y
+    end, size[1] .. "x" .. size[2] .. " centred at " .. cx .. "," .. cy)
+    w:Close()
+  end
   local xw, id = x.open(120, 90)
   local function at(px, py)
     return function()

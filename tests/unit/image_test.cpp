@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -231,6 +237,109 @@ TEST(Image, CopyOntoItselfReadsThePixelsAsTheyWere)
     image.Copy(*same, 1, 0, IntRect(0, 0, 3, 1), false);
     for (unsigned int x = 1; x < 4; ++x)
         EXPECT_EQ(image.GetPixel(x, 0)->r, x - 1);
+}
+
+// A folder of its own under the temporary folder, removed with its files.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        char name[] = "/tmp/kiv_image_XXXXXX";
+        path_ = mkdtemp(name) ? name : "";
+    }
+    ~TempFolder()
+    {
+        for (const std::string& file : files_)
+            std::remove(file.c_str());
+        rmdir(path_.c_str());
+    }
+    std::string File(const std::string& name)
+    {
+        files_.push_back(path_ + "/" + name);
+        return files_.back();
+    }
+
+private:
+    std::string path_;
+    std::vector<std::string> files_;
+};
+
+TEST(Image, SaveToFileWritesWhatLoadFromFileReads)
+{
+    TempFolder folder;
+    // Blocks of 8x8 so that JPEG's blocks stay flat; a half-transparent one
+    // where the format keeps alpha.
+    Image image(16, 8, kRed);
+    for (unsigned int y = 0; y < 8; ++y)
+        for (unsigned int x = 8; x < 16; ++x)
+            image.SetPixel(x, y, kBlue);
+    image.SetPixel(0, 0, sf::Color(10, 20, 30, 128));
+    struct Case {
+        const char* name;
+        bool alpha;
+        int tolerance;
+    };
+    for (const Case& c : {Case{"a.png", true, 0}, Case{"b.tga", true, 0}, Case{"c.bmp", false, 0},
+                          Case{"d.jpg", false, 12}, Case{"e.JPEG", false, 12}, Case{"f.Png", true, 0}}) {
+        const std::string path = folder.File(c.name);
+        ASSERT_TRUE(image.SaveToFile(path)) << c.name;
+        Image back;
+        ASSERT_TRUE(back.LoadFromFile(path)) << c.name;
+        ASSERT_EQ(back.GetWidth(), 16u) << c.name;
+        ASSERT_EQ(back.GetHeight(), 8u) << c.name;
+        const auto near = [&](unsigned int x, unsigned int y, sf::Color want) {
+            const sf::Color got = *back.GetPixel(x, y);
+            return std::abs(got.r - want.r) <= c.tolerance && std::abs(got.g - want.g) <= c.tolerance &&
+                   std::abs(got.b - want.b) <= c.tolerance && got.a == want.a;
+        };
+        EXPECT_TRUE(near(4, 4, kRed)) << c.name;
+        EXPECT_TRUE(near(12, 4, kBlue)) << c.name;
+        if (c.alpha)
+            EXPECT_TRUE(near(0, 0, sf::Color(10, 20, 30, 128))) << c.name;
+        else
+            EXPECT_EQ(back.GetPixel(0, 0)->a, 255) << c.name;
+    }
+}
+
+TEST(Image, SaveToFileFailsWithOneLine)
+{
+    TempFolder folder;
+    const std::string fifo = folder.File("fifo.png");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string dir = folder.File("dir.png");
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    struct Case {
+        const char* what;
+        Image image;
+        std::string path;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"empty image", Image(), folder.File("empty.png"), "the image is empty"},
+        {"unknown extension", Image(2, 2), folder.File("a.gif"), "the extension is not one of"},
+        {"no extension", Image(2, 2), folder.File("png"), "the extension is not one of"},
+        {"a folder's extension only", Image(2, 2), folder.File("x.png/name"), "the extension"},
+        {"missing folder", Image(2, 2), "/no/such/folder/a.png", "the file cannot be written"},
+        {"a folder", Image(2, 2), dir, "the path names something other than a file"},
+        // Opening a FIFO for writing would wait for a reader for ever.
+        {"a FIFO", Image(2, 2), fifo, "the path names something other than a file"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(c.image.SaveToFile(c.path)) << c.what;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "Failed to save image \"" + c.path + "\". Reason: " +
+                           err.substr(err.find("Reason: ") + 8)) << c.what;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << ": " << err;
+    }
+}
+
+TEST(Image, ValidTextureSizeIsTheSize)
+{
+    // Textures are made at the image's size, whatever it is.
+    for (unsigned int size : {1u, 3u, 64u, 100u, 16384u})
+        EXPECT_EQ(Image::GetValidTextureSize(size), size);
 }
 
 TEST(Image, TexCoordsDivideByTheSize)

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ void ExpectPoints(const Shape& shape, const std::vector<sf::Vector2f>& expected)
 {
     ASSERT_EQ(shape.GetNbPoints(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(shape.GetPointPosition(i).x, expected[i].x, 1e-4f) << "point " << i;
-        EXPECT_NEAR(shape.GetPointPosition(i).y, expected[i].y, 1e-4f) << "point " << i;
+        EXPECT_NEAR(shape.GetPointPosition(static_cast<unsigned int>(i))->x, expected[i].x, 1e-4f) << "point " << i;
+        EXPECT_NEAR(shape.GetPointPosition(static_cast<unsigned int>(i))->y, expected[i].y, 1e-4f) << "point " << i;
     }
 }
 
@@ -33,8 +34,8 @@ TEST(ShapeGeometry, RectanglePointOrder)
 {
     const Shape s = Shape::Rectangle({30, 20}, {10, 40}, kRed, 2, kGreen);
     ExpectPoints(s, {{30, 20}, {10, 20}, {10, 40}, {30, 40}});
-    EXPECT_EQ(s.GetPointColor(2), kRed);
-    EXPECT_EQ(s.GetPointOutlineColor(2), kGreen);
+    EXPECT_EQ(*s.GetPointColor(2), kRed);
+    EXPECT_EQ(*s.GetPointOutlineColor(2), kGreen);
     EXPECT_EQ(s.GetOutlineWidth(), 2.f);
     // The points carry the placement: the transform stays at its defaults.
     EXPECT_EQ(s.GetPosition(), sf::Vector2f(0, 0));
@@ -60,8 +61,8 @@ TEST(ShapeGeometry, CircleHas40PointsFromAngleZero)
     ASSERT_EQ(s.GetNbPoints(), 40u);
     for (std::size_t i = 0; i < 40; ++i) {
         const double angle = 2 * 3.14159265358979 * static_cast<double>(i) / 40;
-        EXPECT_NEAR(s.GetPointPosition(i).x, 100 + 20 * std::cos(angle), 1e-3) << i;
-        EXPECT_NEAR(s.GetPointPosition(i).y, 50 + 20 * std::sin(angle), 1e-3) << i;
+        EXPECT_NEAR(s.GetPointPosition(static_cast<unsigned int>(i))->x, 100 + 20 * std::cos(angle), 1e-3) << i;
+        EXPECT_NEAR(s.GetPointPosition(static_cast<unsigned int>(i))->y, 50 + 20 * std::sin(angle), 1e-3) << i;
     }
     EXPECT_EQ(s.GetPosition(), sf::Vector2f(0, 0));
 }
@@ -160,6 +161,121 @@ TEST_F(ShapePixels, Geometry)
          [] { return Shape::Line({32, 32}, {32, 32}, 8, kRed, 4, kGreen); },
          {{32, 32, kBlack}, {30, 30, kBlack}, {34, 34, kBlack}}},
     });
+}
+
+// Shapes edited point by point, and outline-only ones, as 1.x drew them.
+TEST_F(ShapePixels, EditedPointByPoint)
+{
+    const sf::Color kBlue(0, 0, 255);
+    RunPixelCases({
+        {"an empty shape with three points added is a triangle",
+         [] {
+             Shape s;
+             s.AddPoint(10, 10, kRed, kBlack);
+             s.AddPoint(50, 10, kRed, kBlack);
+             s.AddPoint(sf::Vector2f(10, 50), kRed, kBlack);
+             return s;
+         },
+         {{12, 12, kRed}, {40, 15, kRed}, {15, 40, kRed}, {40, 40, kBlack}, {8, 12, kBlack}}},
+        {"two points draw nothing",
+         [] {
+             Shape s;
+             s.AddPoint(10, 10, kRed, kGreen);
+             s.AddPoint(50, 50, kRed, kGreen);
+             s.SetOutlineWidth(4);
+             return s;
+         },
+         {{10, 10, kBlack}, {30, 30, kBlack}, {50, 50, kBlack}}},
+        {"EnableFill(false): the outline alone",
+         [] {
+             Shape s = Shape::Rectangle({20, 20}, {40, 40}, kRed, 3, kGreen);
+             s.EnableFill(false);
+             return s;
+         },
+         {{30, 30, kBlack}, {21, 30, kBlack}, {18, 30, kGreen}, {42, 30, kGreen},
+          {30, 18, kGreen}, {15, 30, kBlack}}},
+        {"EnableOutline(false): the fill alone",
+         [] {
+             Shape s = Shape::Rectangle({20, 20}, {40, 40}, kRed, 3, kGreen);
+             s.EnableOutline(false);
+             return s;
+         },
+         {{30, 30, kRed}, {21, 30, kRed}, {18, 30, kBlack}, {42, 30, kBlack}}},
+        {"both disabled draws nothing, enabled again draws both",
+         [] {
+             Shape s = Shape::Rectangle({20, 20}, {40, 40}, kRed, 3, kGreen);
+             s.EnableFill(false);
+             s.EnableOutline(false);
+             s.EnableFill(true);
+             s.EnableOutline(true);
+             return s;
+         },
+         {{30, 30, kRed}, {18, 30, kGreen}}},
+        {"SetOutlineWidth on a shape built without outline",
+         [] {
+             Shape s = Shape::Rectangle({20, 20}, {40, 40}, kRed, 0, kGreen);
+             s.SetOutlineWidth(5);
+             return s;
+         },
+         {{30, 30, kRed}, {16, 30, kGreen}, {44, 30, kGreen}, {14, 30, kBlack}}},
+        {"SetPointPosition moves a corner",
+         [] {
+             Shape s = Shape::Rectangle({10, 10}, {30, 30}, kRed, 0, kBlack);
+             s.SetPointPosition(2, 54, 54);
+             return s;
+         },
+         {{45, 45, kRed}, {20, 20, kRed}, {52, 40, kBlack}}},
+        {"SetPointPosition with a vector",
+         [] {
+             Shape s = Shape::Rectangle({10, 10}, {30, 30}, kRed, 0, kBlack);
+             s.SetPointPosition(1, sf::Vector2f(54, 10));
+             return s;
+         },
+         {{45, 12, kRed}, {45, 25, kBlack}}},
+        {"SetPointColor colours the fill, SetPointOutlineColor the outline",
+         [kBlue] {
+             Shape s = Shape::Rectangle({20, 20}, {40, 40}, kRed, 3, kGreen);
+             for (unsigned int i = 0; i < 4; ++i) {
+                 s.SetPointColor(i, kBlue);
+                 s.SetPointOutlineColor(i, kRed);
+             }
+             return s;
+         },
+         {{30, 30, kBlue}, {18, 30, kRed}}},
+    });
+}
+
+TEST(ShapeGeometry, EditingFollowsTheIndex)
+{
+    Shape s;
+    EXPECT_EQ(s.GetNbPoints(), 0u);
+    EXPECT_EQ(s.GetOutlineWidth(), 0.f);
+    s.AddPoint(1, 2, kRed, kGreen);
+    s.AddPoint(sf::Vector2f(3, 4), kGreen, kBlack);
+    EXPECT_EQ(s.GetNbPoints(), 2u);
+    const auto position = s.GetPointPosition(1);
+    const auto color = s.GetPointColor(0);
+    EXPECT_EQ(*position, sf::Vector2f(3, 4));
+    EXPECT_EQ(*s.GetPointOutlineColor(0), kGreen);
+    // The views read later changes, and stay on their point as points are added.
+    s.SetPointPosition(1, 7, 8);
+    s.SetPointColor(0, kBlack);
+    for (int i = 0; i < 1000; ++i)
+        s.AddPoint(0, 0, kRed, kRed);
+    EXPECT_EQ(*position, sf::Vector2f(7, 8));
+    EXPECT_EQ(*color, kBlack);
+    // A copy is edited on its own.
+    Shape copy = s;
+    copy.SetPointPosition(1, 0, 0);
+    EXPECT_EQ(*s.GetPointPosition(1), sf::Vector2f(7, 8));
+    // 1.x read and wrote past its points: an index out of range throws.
+    EXPECT_THROW(s.GetPointPosition(1002), std::out_of_range);
+    EXPECT_THROW(s.GetPointColor(4000000000u), std::out_of_range);
+    EXPECT_THROW(s.GetPointOutlineColor(1002), std::out_of_range);
+    EXPECT_THROW(s.SetPointPosition(1002, 0, 0), std::out_of_range);
+    EXPECT_THROW(s.SetPointColor(1002, kRed), std::out_of_range);
+    EXPECT_THROW(s.SetPointOutlineColor(1002, kRed), std::out_of_range);
+    EXPECT_THROW(Shape().GetPointPosition(0), std::out_of_range);
 }
 
 // Colours and blending, drawn over a uniform clear colour.

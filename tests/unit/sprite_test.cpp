@@ -96,6 +96,74 @@ TEST(Sprite, ResizeScalesTheSubRect)
     EXPECT_EQ(sprite.GetScale(), sf::Vector2f(1, 2));
 }
 
+TEST(Sprite, GetSizeIsTheSubRectTimesTheScale)
+{
+    struct Case {
+        const char* what;
+        IntRect subRect;
+        sf::Vector2f scale;
+        sf::Vector2f size;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"whole image", IntRect(0, 0, 4, 3), {1, 1}, {4, 3}},
+             {"scaled", IntRect(0, 0, 4, 3), {2.5f, 3}, {10, 9}},
+             {"sub-rect away from the origin", IntRect(1, 1, 3, 2), {2, 2}, {4, 2}},
+             {"reversed sub-rect", IntRect(3, 2, 1, 1), {1, 1}, {-2, -1}},
+         }) {
+        Sprite sprite(Image(4, 3));
+        sprite.SetSubRect(c.subRect);
+        sprite.SetScale(c.scale);
+        EXPECT_EQ(sprite.GetSize(), c.size) << c.what;
+    }
+    // Without an image: the 1x1 sub-rect.
+    EXPECT_EQ(Sprite().GetSize(), sf::Vector2f(1, 1));
+}
+
+TEST(Sprite, GetPixelReadsTheSubRectAsShown)
+{
+    // A 4x3 image whose pixel (x, y) has red 10x + y.
+    Image image(4, 3);
+    for (unsigned int y = 0; y < 3; ++y)
+        for (unsigned int x = 0; x < 4; ++x)
+            image.SetPixel(x, y, sf::Color(static_cast<sf::Uint8>(10 * x + y), 0, 0, 255));
+    struct Case {
+        const char* what;
+        IntRect subRect;
+        bool flipX, flipY;
+        unsigned int x, y;
+        int red;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"whole image", IntRect(0, 0, 4, 3), false, false, 2, 1, 21},
+             {"sub-rect", IntRect(1, 1, 3, 3), false, false, 0, 0, 11},
+             {"sub-rect far corner", IntRect(1, 1, 3, 3), false, false, 1, 1, 22},
+             // 1.x read width - (Left + x) - 1 = 2 - 1 - 1 = 0 here, outside
+             // the sub-rect.
+             {"flipped x in a sub-rect", IntRect(1, 1, 3, 3), true, false, 0, 0, 21},
+             {"flipped y in a sub-rect", IntRect(1, 1, 3, 3), false, true, 1, 0, 22},
+             {"flipped both, whole image", IntRect(0, 0, 4, 3), true, true, 0, 0, 32},
+         }) {
+        Sprite sprite(image);
+        sprite.SetSubRect(c.subRect);
+        sprite.FlipX(c.flipX);
+        sprite.FlipY(c.flipY);
+        EXPECT_EQ(sprite.GetPixel(c.x, c.y), sf::Color(static_cast<sf::Uint8>(c.red), 0, 0, 255))
+            << c.what;
+    }
+    // Times the sprite's colour, with 1.x's integer rule.
+    Sprite tinted(Image(1, 1, sf::Color(200, 100, 50, 255)));
+    tinted.SetColor(sf::Color(128, 255, 0, 128));
+    EXPECT_EQ(tinted.GetPixel(0, 0), sf::Color(100, 100, 0, 128));
+    // Without an image: the colour; past the image: black times the colour.
+    Sprite plain;
+    plain.SetColor(kYellow);
+    EXPECT_EQ(plain.GetPixel(5, 5), kYellow);
+    tinted.SetColor(kGrey);
+    EXPECT_EQ(tinted.GetPixel(1, 0), kBlack);
+    tinted.SetSubRect(IntRect(-5, 0, 1, 1));
+    EXPECT_EQ(tinted.GetPixel(0, 0), kBlack);
+}
+
 TEST(Sprite, ImageViewSurvivesSetImage)
 {
     Sprite sprite(Image(3, 3));

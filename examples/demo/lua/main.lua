@@ -4,6 +4,12 @@
 -- ends it.
 -- KIV_FRAMES=N makes it stop by itself after N frames.
 
+-- A misspelt member of an sf object or of sf is an error naming the member
+-- and the nearest names, not a silent nil.
+require "kiv.strict"
+-- An error the script does not catch is shown in the window until Escape.
+require "kiv.errorscreen"
+
 local WIDTH, HEIGHT = 640, 480
 local max_frames = tonumber(os.getenv("KIV_FRAMES") or "")
 
