@@ -205,6 +205,20 @@ expect_err "missing files" \
     "Failed to open music file \"../music/theme.ogg\" (resolved from $app/bin) (not a readable file)" \
     "Failed to load image \"$app/images/enemy.png\". Reason: "
 
+# An error raised by a finalizer is reported and the program goes on; on
+# LuaJIT the collections run at the exits of the compiled loop (raising there
+# crashed the host).
+main_lua 'sf.Vector2f.__finalize = function() error("finalizer failed") end
+for i = 1, 100 do local v = sf.Vector2f(i, i) end
+local t
+for i = 1, 2000000 do t = { i } end
+sf.Vector2f.__finalize = nil
+collectgarbage()
+print("went on")'
+run_host
+expect_run "error in a finalizer" $'went on\n'
+expect_err "error in a finalizer" "error in __finalize (ignored): ../lua/main.lua:1: finalizer failed"
+
 # The entry script is missing: one extra line on standard error names the
 # folder the host was started from.
 rm "$app/lua/main.lua"

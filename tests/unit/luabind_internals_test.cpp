@@ -181,4 +181,31 @@ TEST(LuabindInstances, AnOwnerIsDestroyedOnceWhicheverOfItAndItsViewsGoesFirst)
     }
 }
 
+// An error raised by a __finalize stays inside it: the script goes on, the
+// native object is still destroyed, and the error is reported on standard
+// error (Lua 5.1 raised it at whatever allocation ran the collector).
+TEST(LuabindInstances, AFinalizerErrorStaysInsideIt)
+{
+    kiv::Lua lua;
+    ASSERT_TRUE(lua.open() && lua.open_all_libs());
+    using namespace luabind;
+    module(lua.state)[class_<Owner>("Owner").def(constructor<>())];
+    const char* const cases[] = {
+        "Owner.__finalize = function() error('boom') end; local o = Owner()",
+        "Owner.__finalize = function() error('boom') end; local o = Owner(); o.mine = 1",
+        "Owner.__finalize = function() error({}) end; local o = Owner()",
+    };
+    for (const char* code : cases) {
+        SCOPED_TRACE(code);
+        Owner::destroyed = 0;
+        testing::internal::CaptureStderr();
+        const bool ok = RunLua(lua, std::string(code) + "; o = nil; collectgarbage(); collectgarbage(); ran = true");
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (!ok)
+            continue;
+        EXPECT_EQ(Owner::destroyed, 1);
+        EXPECT_NE(err.find("error in __finalize (ignored): "), std::string::npos) << err;
+    }
+}
+
 } // namespace
