@@ -209,9 +209,12 @@ expect_err "missing files" \
 # LuaJIT the collections run at the exits of the compiled loop (raising there
 # crashed the host).
 main_lua 'sf.Vector2f.__finalize = function() error("finalizer failed") end
-for i = 1, 100 do local v = sf.Vector2f(i, i) end
-local t
-for i = 1, 2000000 do t = { i } end
+local t, sum = nil, 0
+for i = 1, 3000000 do
+  t = { i, i + 1 }
+  sum = sum + t[1]
+  if i % 100000 == 0 then local v = sf.Vector2f(i, i) end
+end
 sf.Vector2f.__finalize = nil
 collectgarbage()
 print("went on")'
