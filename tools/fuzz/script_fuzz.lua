@@ -541,8 +541,10 @@ local function set_finalize()
   local target = chance(0.5) and any_object() or pick(classes).class
   if not target then return end
   local victim = any_object()
+  -- Only members found before: a pairs loop compiled by LuaJIT 2.1 and run
+  -- inside a finalizer can spin forever on a table that leaves its trace.
   local f = function(self)
-    local m = is_object(self) and members(self)
+    local m = is_object(self) and members_of[class_name(self)]
     if m and #m.methods > 0 then
       local name = pick(m.methods)
       local ok, r = pcall(self[name], self)
