@@ -59,7 +59,7 @@ else
 
     # Ctrl+C puts the message and the traceback on the clipboard.
     timeout 10 xdotool windowfocus --sync "$wid" || true
-    xdotool key --window "$wid" ctrl+c
+    xdotool key --window "$wid" ctrl+c || fail "Ctrl+C not sent: no window $wid"
     copied=
     for _ in $(seq 20); do
         copied=$("$clipboard_text" 2>/dev/null) && [ -n "$copied" ] && break
@@ -70,7 +70,9 @@ else
         *) fail "clipboard after Ctrl+C: $copied" ;;
     esac
 
-    xdotool key --window "$wid" Escape
+    # The press ends the program; the release that follows it may find the
+    # window gone (an X error from xdotool), which is not a failure.
+    xdotool key --window "$wid" Escape 2>/dev/null || true
 fi
 rc=0
 for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -92,9 +94,15 @@ wid=
 for _ in $(seq 300); do
     wid=$(xdotool search --onlyvisible --name '^screen close test$' 2>/dev/null | head -n 1) || true
     [ -n "$wid" ] && break
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
-[ -n "$wid" ] && "$KIV_BUILD_DIR/bin/wm_close" "$wid" || fail "close: no window"
+if [ -z "$wid" ]; then
+    fail "close: no window; stdout: $(cat "$out"); stderr: $(cat "$err")"
+else
+    kill -0 "$pid" 2>/dev/null || fail "close: the host ended before the close request"
+    "$KIV_BUILD_DIR/bin/wm_close" "$wid" || fail "close: the request could not be sent to window $wid"
+fi
 for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && { fail "closing the window did not end the program"; kill "$pid"; }
 rc=0
