@@ -42,9 +42,9 @@ fps_seconds = float(os.environ.get("BENCH_FPS_SECONDS", "3"))
 parts = os.environ.get("BENCH_PARTS",
                        "sprites text shapes particles calls startup fps").split()
 # The other scenes: name, default size, what one element is.
-scenes = [("text", 200, "string whose text changes each frame"),
-          ("shapes", 1000, "shape (circles of 40 points and rectangles), moved"),
-          ("particles", 5000, "particle (a sprite moved by vector arithmetic)")]
+scenes = [("text", 200, "a string given a new text and drawn"),
+          ("shapes", 1000, "a circle of 40 points or a rectangle, moved and drawn"),
+          ("particles", 5000, "a sprite moved by vector arithmetic and drawn")]
 scenes = [(name, int(os.environ.get("BENCH_%s_N" % name.upper(), str(size))), what)
           for name, size, what in scenes if name in parts]
 
@@ -177,7 +177,8 @@ for scene, n, what in scenes:
     for index, (name, make) in enumerate(listed):
         args, cwd, extra = make(n, ("BENCH_FRAMES", frames))
         runs[name] = callgrind(args, cwd, extra, "%s%d" % (scene, index), "difftime")
-    print("Instructions per %s and frame, N = %d (callgrind, as above:" % (what, n))
+    print("Instructions per element and frame, %s scene, N = %d (%s; callgrind, as above:" %
+          (scene, n, what))
     print("(%d frames drawing N minus %d frames drawing none) / %d / N, in one run)" %
           (frames, frames, frames))
     print()
