@@ -262,12 +262,15 @@ void Shape::Render(RenderTarget& target) const
     if (fill_enabled_) {
         sf::Vertex middle;
         place.Set(middle, center_, center_color_);
-        for (std::size_t i = 0; i < n; ++i) {
-            const Point& p = points[i];
-            out[3 * i] = middle;
-            place.Set(out[3 * i + 1], p.position, p.color);
-            out[3 * ((i + n - 1) % n) + 2] = out[3 * i + 1];
-        }
+        sf::Vertex* fan = out;
+        points.ForEach([&](const Point& p) {
+            fan[0] = middle;
+            place.Set(fan[1], p.position, p.color);
+            if (fan != out)
+                fan[-1] = fan[1];
+            fan += 3;
+        });
+        out[3 * n - 1] = out[1];
         out += 3 * n;
     }
 

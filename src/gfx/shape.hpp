@@ -87,6 +87,18 @@ private:
             }
             return blocks_.back().points[index];  // not reached: index < Size()
         }
+        // Calls f with each point, in order.
+        template <class F>
+        void ForEach(F&& f) const
+        {
+            std::size_t left = size_;
+            for (const Block& block : blocks_) {
+                const std::size_t count = left < block.capacity ? left : block.capacity;
+                for (std::size_t i = 0; i < count; ++i)
+                    f(block.points[i]);
+                left -= count;
+            }
+        }
 
     private:
         struct Block {
