@@ -169,6 +169,8 @@ if "sprites" in parts:
             none, full = parts_[2], parts_[3]
             row = [(full[i] - none[i]) / (frames * n) for i in (1, 2, 0)]
             print("| %s | %d | %s |" % (name, n, " | ".join("{:,.0f}".format(v) for v in row)))
+    if not shutil.which("love"):
+        print("| LÖVE 11.4 | | not installed | | |")
     print()
 
 for scene, n, what in scenes:
