@@ -23,6 +23,12 @@ local cases = {
   { "sf.Vector2f(1, 2)", function(n) for i = 1, n do local _ = sf.Vector2f(1, 2) end end },
   { "s:GetPosition().x", function(n) for i = 1, n do local _ = s:GetPosition().x end end },
   { "v + w", function(n) for i = 1, n do local _ = v + w end end },
+  { "v * 0.5", function(n) for i = 1, n do local _ = v * 0.5 end end },
+  { "p.x, p a view taken once", function(n)
+    local p = s:GetPosition()
+    for i = 1, n do local _ = p.x end
+  end },
+  { "s:SetPosition(v)", function(n) for i = 1, n do s:SetPosition(v) end end },
   { "window:GetEvent(e), empty queue", function(n) for i = 1, n do window:GetEvent(e) end end },
 }
 for _, case in ipairs(cases) do

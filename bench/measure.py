@@ -8,9 +8,15 @@ counts where the program marks the end of start-up and of each series of
 frames (see sprites.lua), so start-up is counted once and the frames drawing
 no sprite are the baseline of those drawing N.
 
+The text, shape and particle scenes (text.lua, shapes.lua, particles.lua)
+run the same way, each at one size: the host, native programs
+(scenes_native.cpp) and LÖVE.
+
 Environment: BENCH_COUNTS (sprite counts, "1000 10000"), BENCH_FRAMES (30),
+BENCH_TEXT_N (200), BENCH_SHAPES_N (1000), BENCH_PARTICLES_N (5000),
 BENCH_CALLS (10000), BENCH_FPS_RUNS (3), BENCH_FPS_SECONDS (3), BENCH_PARTS
-(any of "sprites calls startup fps"; all by default), BENCH_PROGRAMS (a
+(any of "sprites text shapes particles calls startup fps"; all by default),
+BENCH_PROGRAMS (a
 regular expression choosing programs by name; all by default), BENCH_JOBS
 (programs measured at once, 1: start-up counts need a quiet display)."""
 import os
@@ -33,7 +39,14 @@ frames = int(os.environ.get("BENCH_FRAMES", "30"))
 calls = int(os.environ.get("BENCH_CALLS", "10000"))
 fps_runs = int(os.environ.get("BENCH_FPS_RUNS", "3"))
 fps_seconds = float(os.environ.get("BENCH_FPS_SECONDS", "3"))
-parts = os.environ.get("BENCH_PARTS", "sprites calls startup fps").split()
+parts = os.environ.get("BENCH_PARTS",
+                       "sprites text shapes particles calls startup fps").split()
+# The other scenes: name, default size, what one element is.
+scenes = [("text", 200, "a string given a new text and drawn"),
+          ("shapes", 1000, "a circle of 40 points or a rectangle, moved and drawn"),
+          ("particles", 5000, "a sprite moved by vector arithmetic and drawn")]
+scenes = [(name, int(os.environ.get("BENCH_%s_N" % name.upper(), str(size))), what)
+          for name, size, what in scenes if name in parts]
 
 work = tempfile.mkdtemp(prefix="kiv-bench-")
 env = dict(os.environ, LP_NUM_THREADS="0", MESA_SHADER_CACHE_DISABLE="true")
@@ -45,6 +58,7 @@ def app(script):
     os.makedirs(os.path.join(root, "bin"))
     os.makedirs(os.path.join(root, "lua"))
     shutil.copy(os.path.join(here, script), os.path.join(root, "lua", "main.lua"))
+    shutil.copy(os.path.join(here, "frames.lua"), os.path.join(root, "lua", "frames.lua"))
     return os.path.join(root, "bin")
 
 
@@ -63,8 +77,9 @@ def native_cmd(mode, settings):
     return cmd
 
 
-def love_cmd(n, run):
-    return ["love", os.path.join(here, "love")], None, {"BENCH_N": str(n), run[0]: str(run[1])}
+def love_cmd(n, run, scene="sprites"):
+    return ["love", os.path.join(here, "love")], None, {"BENCH_N": str(n), run[0]: str(run[1]),
+                                                       "BENCH_SCENE": scene}
 
 
 programs = [("this host", host_cmd(os.path.join(build, "bin", "kiv")))]
@@ -111,6 +126,27 @@ def scene_counts(program):
     return name, runs
 
 
+def scene_programs(scene):
+    """The programs of one of the other scenes, with the names of the sprite
+    scene's where they match."""
+    cwd = app(scene + ".lua")
+    native_scene = os.path.join(build, "bin", "bench_scenes_native")
+
+    def host(kiv):
+        return lambda n, run: ([kiv], cwd, {"BENCH_N": str(n), run[0]: str(run[1])})
+    found = [("this host", host(os.path.join(build, "bin", "kiv")))]
+    if luajit_build:
+        found.append(("this host, LuaJIT", host(os.path.join(luajit_build, "bin", "kiv"))))
+    found.append(("native, one draw per element (host settings)",
+                  lambda n, run: ([native_scene, scene, str(n), str(run[1])], None, {})))
+    if shutil.which("love"):
+        found.append(("LÖVE 11.4 (LuaJIT, host settings)",
+                      lambda n, run: love_cmd(n, run, scene)))
+    if os.environ.get("BENCH_PROGRAMS"):
+        found = [p for p in found if chosen.search(p[0])]
+    return found
+
+
 results = {}
 if "sprites" in parts or "startup" in parts:
     # One program at a time: while a window is being shown, 2.5 polls the X
@@ -133,6 +169,29 @@ if "sprites" in parts:
             none, full = parts_[2], parts_[3]
             row = [(full[i] - none[i]) / (frames * n) for i in (1, 2, 0)]
             print("| %s | %d | %s |" % (name, n, " | ".join("{:,.0f}".format(v) for v in row)))
+    if not shutil.which("love"):
+        print("| LÖVE 11.4 | | not installed | | |")
+    print()
+
+for scene, n, what in scenes:
+    listed = scene_programs(scene)
+    runs = {}
+    for index, (name, make) in enumerate(listed):
+        args, cwd, extra = make(n, ("BENCH_FRAMES", frames))
+        runs[name] = callgrind(args, cwd, extra, "%s%d" % (scene, index), "difftime")
+    print("Instructions per element and frame, %s scene, N = %d (%s; callgrind, as above:" %
+          (scene, n, what))
+    print("(%d frames drawing N minus %d frames drawing none) / %d / N, in one run)" %
+          (frames, frames, frames))
+    print()
+    print("| program | driver | everything else | total |")
+    print("|---|---|---|---|")
+    for name, _ in listed:
+        none, full = runs[name][2], runs[name][3]
+        row = [(full[i] - none[i]) / (frames * n) for i in (1, 2, 0)]
+        print("| %s | %s |" % (name, " | ".join("{:,.0f}".format(v) for v in row)))
+    if not shutil.which("love"):
+        print("| LÖVE 11.4 | not installed | | |")
     print()
 
 if "startup" in parts:

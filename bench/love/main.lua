@@ -1,5 +1,6 @@
 -- The scene of ../sprites.lua in LÖVE, with the same settings from the
--- environment (BENCH_N, BENCH_FRAMES, BENCH_SECONDS) and the same output.
+-- environment (BENCH_N, BENCH_FRAMES, BENCH_SECONDS) and the same output;
+-- BENCH_SCENE=text, shapes or particles runs that scene of scenes.lua.
 local n = tonumber(os.getenv("BENCH_N") or "1000")
 local fixed = tonumber(os.getenv("BENCH_FRAMES") or "")
 local seconds = tonumber(os.getenv("BENCH_SECONDS") or "3")
@@ -31,9 +32,12 @@ function love.run()
   if fixed then os.difftime(0, 0) end
 
   local draw = love.graphics.draw
+  local scene = os.getenv("BENCH_SCENE")
+  local step = scene and scene ~= "sprites" and require("scenes")[scene](n)
   local function frame(n)
     love.graphics.clear(0, 0, 0)
-    for i = 1, n do
+    if step then step(n) end
+    for i = 1, step and 0 or n do
       local px, py = x[i] + vx[i], y[i] + vy[i]
       x[i], y[i] = px, py
       if px < 0 or px > width - size then vx[i] = -vx[i] end

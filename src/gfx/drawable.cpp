@@ -127,6 +127,19 @@ void Drawable::Emit(RenderTarget& target, const std::shared_ptr<const sf::Textur
     }
 }
 
+sf::Vertex* Drawable::AppendTriangles(RenderTarget& target, std::size_t count,
+                                      Placement& placement) const
+{
+    if (count == 0)
+        return nullptr;
+    sf::Vertex* out = target.Append(nullptr, blend_, sf::Triangles, count);
+    if (!out)
+        return nullptr;
+    const Matrix m = GetMatrix();
+    placement = Placement{m.a, m.b, m.tx, m.d, m.e, m.ty, color_, color_ == sf::Color::White};
+    return out;
+}
+
 void Drawable::EmitQuad(RenderTarget& target, const std::shared_ptr<const sf::Texture>& texture,
                         float width, float height, const FloatRect& texCoords) const
 {

@@ -65,6 +65,22 @@ protected:
     // drawable's transform and vertex colours are multiplied by its colour.
     void Emit(RenderTarget& target, const std::shared_ptr<const sf::Texture>& texture,
               const sf::Vertex* local, std::size_t count) const;
+    // Room for count untextured triangle vertices in the target's batch, in
+    // this drawable's blend mode (null when nothing can be drawn), and the
+    // transform and colour to write them with, as Emit applies them.
+    struct Placement {
+        float a, b, tx, d, e, ty;
+        sf::Color color;
+        bool white;
+        void Set(sf::Vertex& out, const sf::Vector2f& position, const sf::Color& c) const
+        {
+            out.position.x = a * position.x + b * position.y + tx;
+            out.position.y = d * position.x + e * position.y + ty;
+            out.color = white ? c : c * color;
+            out.texCoords = sf::Vector2f(0, 0);
+        }
+    };
+    sf::Vertex* AppendTriangles(RenderTarget& target, std::size_t count, Placement& placement) const;
     // Appends one quad, (0, 0) to (width, height) in local coordinates, in
     // the drawable's colour, with the given texture coordinates at its edges
     // (Right and Bottom at the far edges).

@@ -128,6 +128,38 @@ const sf::Glyph& FontFace::GetGlyph(sf::Uint32 codePoint, unsigned int character
     return font_.getGlyph(codePoint, characterSize, false);
 }
 
+FontFace::Character FontFace::GetCharacter(sf::Uint32 codePoint, unsigned int characterSize) const
+{
+    const auto make = [&] {
+        Character c;
+        c.metrics = GetMetrics(codePoint);
+        if (c.metrics.present) {
+            const sf::Glyph& glyph = GetGlyph(codePoint, characterSize);
+            c.bounds = glyph.bounds;
+            c.textureRect = glyph.textureRect;
+        }
+        return c;
+    };
+    if (codePoint >= CachedCodePoints)
+        return make();
+    Characters* table = nullptr;
+    for (const std::unique_ptr<Characters>& t : characters_)
+        if (t->characterSize == characterSize) {
+            table = t.get();
+            break;
+        }
+    if (!table) {
+        characters_.push_back(std::make_unique<Characters>());
+        table = characters_.back().get();
+        table->characterSize = characterSize;
+    }
+    if (!table->filled[codePoint]) {
+        table->entries[codePoint] = make();
+        table->filled[codePoint] = true;
+    }
+    return table->entries[codePoint];
+}
+
 std::shared_ptr<const sf::Texture> FontFace::GetTexture(unsigned int characterSize) const
 {
     RequireDisplay();

@@ -7,6 +7,8 @@
 #include <SFML/Graphics/Glyph.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <array>
+#include <bitset>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -53,6 +55,19 @@ public:
     // its texture rectangle is in pixels of GetTexture(characterSize).
     const sf::Glyph& GetGlyph(sf::Uint32 codePoint, unsigned int characterSize) const;
 
+    // What drawing a character at a character size needs: its metrics and,
+    // when the face has it, its glyph's bounds and texture rectangle (as
+    // GetMetrics and GetGlyph give them).
+    struct Character {
+        Metrics metrics;
+        sf::FloatRect bounds;
+        sf::IntRect textureRect;
+    };
+    // Kept for the code points below CachedCodePoints at each size, so that
+    // laying out such text looks nothing up in FreeType or the 2.5 font.
+    // Throws as GetGlyph when the glyph is needed and there is no display.
+    Character GetCharacter(sf::Uint32 codePoint, unsigned int characterSize) const;
+
     // The page texture of a character size, keeping this face alive. The
     // texture object stays the same for the life of the face; it may grow,
     // keeping earlier glyphs at their pixel positions.
@@ -70,6 +85,14 @@ private:
     // By glyph index, measured on first use.
     mutable std::vector<Metrics> metrics_;
     mutable std::vector<bool> measured_;
+    // GetCharacter's cache, one table per character size used.
+    static constexpr sf::Uint32 CachedCodePoints = 128;
+    struct Characters {
+        unsigned int characterSize;
+        std::bitset<CachedCodePoints> filled;
+        std::array<Character, CachedCodePoints> entries;
+    };
+    mutable std::vector<std::unique_ptr<Characters>> characters_;
 };
 
 // A font, as scripts hold it: a handle on shared state, so a string keeps

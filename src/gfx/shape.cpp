@@ -27,6 +27,7 @@ Shape Shape::Circle(const sf::Vector2f& center, float radius, const sf::Color& c
 {
     constexpr int segments = 40;
     Shape shape;
+    shape.points_->Reserve(segments);
     for (int i = 0; i < segments; ++i) {
         const float angle = static_cast<float>(i) * 2 * 3.141592654f / segments;
         const sf::Vector2f offset(std::cos(angle), std::sin(angle));
@@ -43,6 +44,7 @@ Shape Shape::Line(const sf::Vector2f& start, const sf::Vector2f& end, float thic
     EdgeNormal(start, end, normal);
     normal *= thickness / 2;
     Shape shape;
+    shape.points_->Reserve(4);
     shape.AddPoint(start - normal, color, outlineColor);
     shape.AddPoint(end - normal, color, outlineColor);
     shape.AddPoint(end + normal, color, outlineColor);
@@ -55,12 +57,39 @@ Shape Shape::Rectangle(const sf::Vector2f& corner1, const sf::Vector2f& corner2,
                        const sf::Color& color, float outline, const sf::Color& outlineColor)
 {
     Shape shape;
+    shape.points_->Reserve(4);
     shape.AddPoint(sf::Vector2f(corner1.x, corner1.y), color, outlineColor);
     shape.AddPoint(sf::Vector2f(corner2.x, corner1.y), color, outlineColor);
     shape.AddPoint(sf::Vector2f(corner2.x, corner2.y), color, outlineColor);
     shape.AddPoint(sf::Vector2f(corner1.x, corner2.y), color, outlineColor);
     shape.SetOutlineWidth(outline);
     return shape;
+}
+
+Shape::Points::Points(const Points& other)
+{
+    Reserve(other.size_);
+    for (std::size_t i = 0; i < other.size_; ++i)
+        PushBack(other[i]);
+}
+
+void Shape::Points::Reserve(std::size_t n)
+{
+    if (!blocks_.empty() || n == 0)
+        return;
+    blocks_.push_back(Block{std::make_unique<Point[]>(n), n});
+    capacity_ = n;
+}
+
+void Shape::Points::PushBack(const Point& point)
+{
+    if (size_ == capacity_) {
+        const std::size_t more = capacity_ ? capacity_ : 8;
+        blocks_.push_back(Block{std::make_unique<Point[]>(more), more});
+        capacity_ += more;
+    }
+    (*this)[size_] = point;
+    ++size_;
 }
 
 Shape::Shape() : points_(std::make_shared<Points>()) {}
@@ -93,11 +122,11 @@ void Shape::AddPoint(float x, float y, const sf::Color& color, const sf::Color& 
 void Shape::AddPoint(const sf::Vector2f& position, const sf::Color& color,
                      const sf::Color& outlineColor)
 {
-    points_->push_back(Point{position, color, outlineColor});
+    points_->PushBack(Point{position, color, outlineColor});
     compiled_ = false;
 }
 
-unsigned int Shape::GetNbPoints() const { return static_cast<unsigned int>(points_->size()); }
+unsigned int Shape::GetNbPoints() const { return static_cast<unsigned int>(points_->Size()); }
 
 void Shape::EnableFill(bool enable)
 {
@@ -120,10 +149,10 @@ void Shape::SetOutlineWidth(float width)
 Shape::Point& Shape::At(unsigned int index, const char* operation) const
 {
     // 1.x indexed its point list unchecked.
-    if (index >= points_->size())
+    if (index >= points_->Size())
         throw std::out_of_range(std::string(operation) + ": there is no point " +
                                 std::to_string(index) + " (the shape has " +
-                                std::to_string(points_->size()) + " points)");
+                                std::to_string(points_->Size()) + " points)");
     return (*points_)[index];
 }
 
@@ -168,9 +197,9 @@ std::shared_ptr<const sf::Color> Shape::GetPointOutlineColor(unsigned int index)
 void Shape::Compile() const
 {
     compiled_ = true;
-    triangles_.clear();
+    normals_.clear();
     const Points& points = *points_;
-    const std::size_t n = points.size();
+    const std::size_t n = points.Size();
     if (n < 3)
         return;
 
@@ -179,20 +208,27 @@ void Shape::Compile() const
     const float count = static_cast<float>(n);
     sf::Vector2f center(0, 0);
     float r = 0, g = 0, b = 0, a = 0;
-    for (const Point& p : points) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& p = points[i];
         center += p.position / count;
         r += p.color.r / count;
         g += p.color.g / count;
         b += p.color.b / count;
         a += p.color.a / count;
     }
-    const sf::Color centerColor(static_cast<sf::Uint8>(r), static_cast<sf::Uint8>(g),
-                                static_cast<sf::Uint8>(b), static_cast<sf::Uint8>(a));
+    center_ = center;
+    center_color_ = sf::Color(static_cast<sf::Uint8>(r), static_cast<sf::Uint8>(g),
+                              static_cast<sf::Uint8>(b), static_cast<sf::Uint8>(a));
 
+    const float outline = outline_enabled_ ? outline_ : 0.f;
+    if (outline == 0.f) {
+        normals_.shrink_to_fit();
+        return;
+    }
     // Outward mitred normals. As in 1.x, the first edge without length ends
     // the computation: that point and the ones after it get no outline (1.x
     // left them the normals of an earlier computation, if any).
-    std::vector<sf::Vector2f> normals(n, sf::Vector2f(0, 0));
+    normals_.assign(n, sf::Vector2f(0, 0));
     for (std::size_t i = 0; i < n; ++i) {
         const sf::Vector2f& p0 = points[(i + n - 1) % n].position;
         const sf::Vector2f& p1 = points[i].position;
@@ -203,35 +239,7 @@ void Shape::Compile() const
         sf::Vector2f normal = (n1 + n2) / (1.f + n1.x * n2.x + n1.y * n2.y);
         if ((p1.x - center.x) * normal.x + (p1.y - center.y) * normal.y < 0)
             normal = -normal;
-        normals[i] = normal;
-    }
-
-    // The fill: a fan from the middle.
-    const float outline = outline_enabled_ ? outline_ : 0.f;
-    triangles_.reserve((fill_enabled_ ? 3 * n : 0) + (outline != 0.f ? 6 * n : 0));
-    for (std::size_t i = 0; fill_enabled_ && i < n; ++i) {
-        const Point& p = points[i];
-        const Point& q = points[(i + 1) % n];
-        triangles_.emplace_back(center, centerColor);
-        triangles_.emplace_back(p.position, p.color);
-        triangles_.emplace_back(q.position, q.color);
-    }
-
-    // The outline: a strip from each point to its extruded copy.
-    if (outline == 0.f)
-        return;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t j = (i + 1) % n;
-        const sf::Vertex inner1(points[i].position, points[i].outlineColor);
-        const sf::Vertex outer1(points[i].position + normals[i] * outline, points[i].outlineColor);
-        const sf::Vertex inner2(points[j].position, points[j].outlineColor);
-        const sf::Vertex outer2(points[j].position + normals[j] * outline, points[j].outlineColor);
-        triangles_.push_back(inner1);
-        triangles_.push_back(outer1);
-        triangles_.push_back(inner2);
-        triangles_.push_back(outer1);
-        triangles_.push_back(inner2);
-        triangles_.push_back(outer2);
+        normals_[i] = normal;
     }
 }
 
@@ -239,7 +247,46 @@ void Shape::Render(RenderTarget& target) const
 {
     if (!compiled_)
         Compile();
-    Emit(target, nullptr, triangles_.data(), triangles_.size());
+    const Points& points = *points_;
+    const std::size_t n = points.Size();
+    if (n < 3)
+        return;
+    const float outline = outline_enabled_ ? outline_ : 0.f;
+    Placement place;
+    sf::Vertex* out = AppendTriangles(
+        target, (fill_enabled_ ? 3 * n : 0) + (outline != 0.f ? 6 * n : 0), place);
+    if (!out)
+        return;
+
+    // The fill: a fan from the middle, triangle i from point i to point i + 1.
+    if (fill_enabled_) {
+        sf::Vertex middle;
+        place.Set(middle, center_, center_color_);
+        sf::Vertex* fan = out;
+        points.ForEach([&](const Point& p) {
+            fan[0] = middle;
+            place.Set(fan[1], p.position, p.color);
+            if (fan != out)
+                fan[-1] = fan[1];
+            fan += 3;
+        });
+        out[3 * n - 1] = out[1];
+        out += 3 * n;
+    }
+
+    // The outline: a strip from each point to its extruded copy.
+    if (outline == 0.f)
+        return;
+    for (std::size_t i = 0; i < n; ++i, out += 6) {
+        const Point& p = points[i];
+        const Point& q = points[(i + 1) % n];
+        place.Set(out[0], p.position, p.outlineColor);
+        place.Set(out[1], p.position + normals_[i] * outline, p.outlineColor);
+        place.Set(out[2], q.position, q.outlineColor);
+        out[3] = out[1];
+        out[4] = out[2];
+        place.Set(out[5], q.position + normals_[(i + 1) % n] * outline, q.outlineColor);
+    }
 }
 
 } // namespace kiv::gfx

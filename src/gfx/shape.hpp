@@ -6,7 +6,7 @@
 #include <SFML/Graphics/Vertex.hpp>
 #include <SFML/System/Vector2.hpp>
 
-#include <deque>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -65,12 +65,54 @@ private:
         sf::Color color;
         sf::Color outlineColor;
     };
-    // A deque: adding a point moves none of the others, so views stay on
-    // their point.
-    using Points = std::deque<Point>;
+    // Points in blocks that never move: adding a point moves none of the
+    // others, so views stay on their point. The first block holds what the
+    // builders reserve exactly (a circle's 40 points take 640 bytes); each
+    // further one doubles the room.
+    class Points {
+    public:
+        Points() = default;
+        Points(const Points& other);
+        Points& operator=(const Points&) = delete;
+        // Room for n points in the first block, when there is none yet.
+        void Reserve(std::size_t n);
+        void PushBack(const Point& point);
+        std::size_t Size() const { return size_; }
+        Point& operator[](std::size_t index) const
+        {
+            for (const Block& block : blocks_) {
+                if (index < block.capacity)
+                    return block.points[index];
+                index -= block.capacity;
+            }
+            return blocks_.back().points[index];  // not reached: index < Size()
+        }
+        // Calls f with each point, in order.
+        template <class F>
+        void ForEach(F&& f) const
+        {
+            std::size_t left = size_;
+            for (const Block& block : blocks_) {
+                const std::size_t count = left < block.capacity ? left : block.capacity;
+                for (std::size_t i = 0; i < count; ++i)
+                    f(block.points[i]);
+                left -= count;
+            }
+        }
+
+    private:
+        struct Block {
+            std::unique_ptr<Point[]> points;
+            std::size_t capacity;
+        };
+        std::vector<Block> blocks_;
+        std::size_t size_ = 0;
+        std::size_t capacity_ = 0;
+    };
 
     Point& At(unsigned int index, const char* operation) const;
-    // Builds the triangles of the fill and the outline.
+    // Computes what drawing derives from the points: the middle of the fan
+    // and its colour, and the outline's normals when there is an outline.
     void Compile() const;
 
     std::shared_ptr<Points> points_;
@@ -78,7 +120,9 @@ private:
     bool fill_enabled_ = true;
     bool outline_enabled_ = true;
     mutable bool compiled_ = false;
-    mutable std::vector<sf::Vertex> triangles_;
+    mutable sf::Vector2f center_;
+    mutable sf::Color center_color_;
+    mutable std::vector<sf::Vector2f> normals_;  // empty without an outline
 };
 
 } // namespace kiv::gfx

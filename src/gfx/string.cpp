@@ -140,14 +140,28 @@ const String::Layout& String::GetLayout() const
     if (layout_.valid && layout_.face == face)
         return layout_;
 
-    Layout layout;
-    layout.face = std::move(face);
+    // Made again in the same storage: a text changed each frame allocates
+    // only when it grows. Storage much larger than the new text needs is
+    // given back.
+    Layout& layout = layout_;
+    layout.valid = false;
     const std::u32string& text = text_.GetCodePoints();
+    if (layout.positions.capacity() > 2 * text.size() + 64) {
+        layout.vertices = {};
+        layout.positions = {};
+    }
+    const std::size_t reported = layout.vertices.capacity() * sizeof(sf::Vertex) +
+                                 layout.positions.capacity() * sizeof(sf::Vector2f);
+    layout.vertices.clear();
+    layout.positions.clear();
+    layout.width = 0;
+    layout.height = 0;
+    layout.texture.reset();
+    layout.face = std::move(face);
     layout.positions.reserve(text.size() + 1);
     if (text.empty()) {
         layout.positions.emplace_back(0.f, 0.f);
         layout.valid = true;
-        layout_ = std::move(layout);
         return layout_;
     }
 
@@ -203,7 +217,9 @@ const String::Layout& String::GetLayout() const
         }
         // Every character the font has is drawn; 1.x drew only its default
         // character set and dropped the rest.
-        const FontFace::Metrics metrics = font.GetMetrics(c);
+        const FontFace::Character character =
+            visible ? font.GetCharacter(c, raster) : FontFace::Character{font.GetMetrics(c), {}, {}};
+        const FontFace::Metrics& metrics = character.metrics;
         if (!metrics.present) {
             // Nothing to draw, no advance.
             lineHeight = std::max(lineHeight, size_);
@@ -212,9 +228,8 @@ const String::Layout& String::GetLayout() const
         if (visible) {
             // The glyph rasterised at the real size, its pen at the measured
             // position.
-            const sf::Glyph& glyph = font.GetGlyph(c, raster);
-            const sf::FloatRect& b = glyph.bounds;
-            const sf::IntRect& t = glyph.textureRect;
+            const sf::FloatRect& b = character.bounds;
+            const sf::IntRect& t = character.textureRect;
             if (t.width > 0 && t.height > 0) {
                 const float left = (b.left - GlyphPadding) * scale;
                 const float top = (b.top - GlyphPadding) * scale;
@@ -258,10 +273,11 @@ const String::Layout& String::GetLayout() const
     if (underlined)
         layout.height = std::max(layout.height, barBottom);
     layout.vertices.insert(layout.vertices.end(), bars.begin(), bars.end());
-    ReportAllocation(layout.vertices.capacity() * sizeof(sf::Vertex) +
-                     layout.positions.capacity() * sizeof(sf::Vector2f));
+    const std::size_t used = layout.vertices.capacity() * sizeof(sf::Vertex) +
+                             layout.positions.capacity() * sizeof(sf::Vector2f);
+    if (used > reported)
+        ReportAllocation(used - reported);
     layout.valid = true;
-    layout_ = std::move(layout);
     return layout_;
 }
 
