@@ -6,7 +6,7 @@
 
 namespace kiv::gfx {
 
-// Whether an X display can be opened. The graphics library aborts the process
+// Whether an X display can be opened (always on Windows, which has no X server). The graphics library aborts the process
 // at its first window or GL use without one, so check before any such use.
 bool HasDisplay();
 
