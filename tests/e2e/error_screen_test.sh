@@ -94,7 +94,7 @@ for _ in $(seq 300); do
     [ -n "$wid" ] && break
     sleep 0.1
 done
-[ -n "$wid" ] && "$KIV_BUILD_DIR/bin/wm_close" "$wid" || fail "close: no window"
+[ -n "$wid" ] && "${KIV_WM_CLOSE:-$KIV_BUILD_DIR/bin/wm_close}" "$wid" || fail "close: no window"
 for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && { fail "closing the window did not end the program"; kill "$pid"; }
 rc=0
