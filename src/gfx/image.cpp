@@ -11,15 +11,6 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Err.hpp>
 #include <SFML/OpenGL.hpp>
-
-// Windows' GL/gl.h is OpenGL 1.1's, without these 1.2 and 1.3 names; the
-// driver has them all the same.
-#ifndef GL_CLAMP_TO_EDGE
-#define GL_CLAMP_TO_EDGE 0x812F
-#endif
-#ifndef GL_CLAMP_TO_BORDER
-#define GL_CLAMP_TO_BORDER 0x812D
-#endif
 #include <SFML/Window/GlResource.hpp>
 
 #include <algorithm>
@@ -30,6 +21,15 @@
 #include <iostream>
 #include <new>
 #include <stdexcept>
+
+// Windows' GL/gl.h is OpenGL 1.1's, without these 1.2 and 1.3 names; the
+// driver has them all the same.
+#ifndef GL_CLAMP_TO_EDGE
+#define GL_CLAMP_TO_EDGE 0x812F
+#endif
+#ifndef GL_CLAMP_TO_BORDER
+#define GL_CLAMP_TO_BORDER 0x812D
+#endif
 
 namespace kiv::gfx {
 

@@ -137,10 +137,13 @@ end
 -- wider than an int: script errors.
 for _, c in ipairs {
   {5, 4}, {0, -1}, {-2147483648, 2147483647}, {0, 2147483647}, {-2147483648, -1}, {2^40, 2^40 + 1},
+  -- ends beyond any integer type (their message must not convert them to one)
+  {-1e20, 22}, {0, 1e300},
 } do
   t.expect_error(function() return R.Random(c[1], c[2]) end, "std::logic_error: 'Random(",
     string.format("Random(%s, %s)", c[1], c[2]))
 end
+t.expect_error(function() return R.Random(-1e20, 22) end, "Random(-1e+20, 22): the ends do not fit in an int")
 t.expect_eq(R.Random(0, 2147483646) >= 0, true, "the widest range")
 for _, c in ipairs {
   {"one number", function() return R.Random(1) end},
