@@ -24,7 +24,11 @@ ALCdevice* OpenQuietly()
     std::fflush(stderr);
     std::cerr.flush();
     const int saved = dup(STDERR_FILENO);
+#ifdef _WIN32
+    const int null = open("NUL", O_WRONLY);
+#else
     const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+#endif
     if (saved >= 0 && null >= 0)
         dup2(null, STDERR_FILENO);
     ALCdevice* device = alcOpenDevice(nullptr);

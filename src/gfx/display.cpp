@@ -3,12 +3,33 @@
 #include "unicode_text.hpp"
 
 #include <SFML/Window/Clipboard.hpp>
+#ifdef _WIN32
+#include <SFML/Window/VideoMode.hpp>
+#else
 #include <X11/Xlib.h>
+#endif
 
 #include <cstdlib>
 #include <stdexcept>
 
 namespace kiv::gfx {
+
+#ifdef _WIN32
+
+// Windows always has its desktop: there is no display to be missing or lost.
+void SetDisplayLostHandler(DisplayLostHandler) {}
+
+bool HasDisplay() { return true; }
+
+void RequireDisplay() {}
+
+sf::Vector2u ScreenSize()
+{
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return sf::Vector2u(desktop.width, desktop.height);
+}
+
+#else
 
 namespace {
 
@@ -66,6 +87,8 @@ sf::Vector2u ScreenSize()
         return sf::Vector2u(0, 0);
     return sf::Vector2u(width, height);
 }
+
+#endif
 
 void SetClipboardText(const std::string& utf8)
 {

@@ -6,8 +6,9 @@
 
 namespace kiv::gfx {
 
-// Whether an X display can be opened. The graphics library aborts the process
-// at its first window or GL use without one, so check before any such use.
+// Whether an X display can be opened (always true on Windows, which has its
+// desktop instead). The graphics library aborts the process at its first
+// window or GL use without one, so check before any such use.
 bool HasDisplay();
 
 // Throws std::runtime_error("cannot open a window: no display") when there is

@@ -22,6 +22,15 @@
 #include <new>
 #include <stdexcept>
 
+// Windows' GL/gl.h is OpenGL 1.1's, without these 1.2 and 1.3 names; the
+// driver has them all the same.
+#ifndef GL_CLAMP_TO_EDGE
+#define GL_CLAMP_TO_EDGE 0x812F
+#endif
+#ifndef GL_CLAMP_TO_BORDER
+#define GL_CLAMP_TO_BORDER 0x812D
+#endif
+
 namespace kiv::gfx {
 
 static_assert(sizeof(sf::Color) == 4, "pixels are handed out as RGBA bytes");

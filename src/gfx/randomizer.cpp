@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -23,10 +24,20 @@ unsigned int g_seed = SeedFromTime();
 
 bool IsWhole(double value) { return std::isfinite(value) && std::floor(value) == value; }
 
+// A whole number as written in the message; one beyond long long (whose
+// conversion would be undefined) in %.17g form.
+std::string ShowWhole(double value)
+{
+    if (value >= -9.2e18 && value <= 9.2e18)
+        return std::to_string(static_cast<long long>(value));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
 [[noreturn]] void RefuseRange(double begin, double end, const char* why)
 {
-    throw std::out_of_range("Random(" + std::to_string(static_cast<long long>(begin)) + ", " +
-                            std::to_string(static_cast<long long>(end)) + "): " + why);
+    throw std::out_of_range("Random(" + ShowWhole(begin) + ", " + ShowWhole(end) + "): " + why);
 }
 
 } // namespace

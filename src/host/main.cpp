@@ -7,6 +7,10 @@
 
 #include <signal.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include <cstdio>
 #include <iostream>
@@ -34,7 +38,9 @@ namespace {
 // Xlib then reports the lost display, and a script's write returns an error.
 // A handler rather than SIG_IGN, so that programs the script starts get the
 // default back at exec.
+#ifndef _WIN32
 void ignore_broken_pipe(int) {}
+#endif
 
 std::string current_folder()
 {
@@ -49,11 +55,18 @@ std::string current_folder()
 
 int main()
 {
+#ifdef _WIN32
+    // Standard output and error carry the bytes written, as on Linux: no
+    // carriage return before each line feed.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#else
     struct sigaction broken_pipe = {};
     broken_pipe.sa_handler = &ignore_broken_pipe;
     broken_pipe.sa_flags = SA_RESTART;
     sigemptyset(&broken_pipe.sa_mask);
     sigaction(SIGPIPE, &broken_pipe, nullptr);
+#endif
     kiv::Lua lua;
     if (!lua.open() || !lua.open_all_libs()) {
         std::cout << lua.last_error;

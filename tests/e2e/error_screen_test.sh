@@ -101,7 +101,7 @@ if [ -z "$wid" ]; then
     fail "close: no window; stdout: $(cat "$out"); stderr: $(cat "$err")"
 else
     kill -0 "$pid" 2>/dev/null || fail "close: the host ended before the close request"
-    "$KIV_BUILD_DIR/bin/wm_close" "$wid" || fail "close: the request could not be sent to window $wid"
+    "${KIV_WM_CLOSE:-$KIV_BUILD_DIR/bin/wm_close}" "$wid" || fail "close: the request could not be sent to window $wid"
 fi
 for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && { fail "closing the window did not end the program"; kill "$pid"; }

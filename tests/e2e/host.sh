@@ -17,6 +17,12 @@ fail() {
     failures=$((failures + 1))
 }
 
+# A folder as the host names it in its messages: as it is on Linux; the
+# Windows tests name a converter in KIV_HOST_PATH (Z:\tmp\... under Wine).
+host_path() {
+    if [ -n "${KIV_HOST_PATH:-}" ]; then "$KIV_HOST_PATH" "$1"; else printf '%s\n' "$1"; fi
+}
+
 # Writes the entry script ../lua/main.lua.
 main_lua() { printf '%s\n' "$1" > "$app/lua/main.lua"; }
 

@@ -190,20 +190,23 @@ expect_err "syntax error in a module" "uncaught error at ../lua/main.lua:1" $'\t
 # A file that is not there: the loader returns false, and its line on
 # standard error names the folder a relative path was resolved from (an
 # absolute path names itself).
+# (Both folders as the host names them: with \ and a drive on Windows.)
+app_bin=$(host_path "$app/bin")
+enemy_absolute=$(host_path "$app/images/enemy.png")
 main_lua 'local image, font, buffer, music = sf.Image(), sf.Font(), sf.SoundBuffer(), sf.Music()
 io.write(tostring(image:LoadFromFile("../images/enemy.png")), " ",
   tostring(font:LoadFromFile("../fonts/title.ttf", 30)), " ",
   tostring(buffer:LoadFromFile("../sounds/jump.ogg")), " ",
   tostring(music:OpenFromFile("../music/theme.ogg")), " ",
-  tostring(image:LoadFromFile("'"$app"'/images/enemy.png")), "\n")'
+  tostring(image:LoadFromFile([['"$enemy_absolute"']])), "\n")'
 run_host
 expect_run "missing files" $'false false false false false\n'
 expect_err "missing files" \
-    "Failed to load image \"../images/enemy.png\" (resolved from $app/bin). Reason: " \
-    "Failed to load font \"../fonts/title.ttf\" (resolved from $app/bin) (not a readable file)" \
-    "Failed to open sound file \"../sounds/jump.ogg\" (resolved from $app/bin) (not a readable file)" \
-    "Failed to open music file \"../music/theme.ogg\" (resolved from $app/bin) (not a readable file)" \
-    "Failed to load image \"$app/images/enemy.png\". Reason: "
+    "Failed to load image \"../images/enemy.png\" (resolved from $app_bin). Reason: " \
+    "Failed to load font \"../fonts/title.ttf\" (resolved from $app_bin) (not a readable file)" \
+    "Failed to open sound file \"../sounds/jump.ogg\" (resolved from $app_bin) (not a readable file)" \
+    "Failed to open music file \"../music/theme.ogg\" (resolved from $app_bin) (not a readable file)" \
+    "Failed to load image \"$enemy_absolute\". Reason: "
 
 # An error raised by a finalizer is reported and the program goes on; on
 # LuaJIT the collections run at the exits of the compiled loop (raising there
@@ -230,7 +233,7 @@ run_host
 if [ "$(wc -l < "$out")" -ne 1 ] || ! grep -q '^cannot open \.\./lua/main\.lua' "$out"; then
     fail "missing entry script: expected one line naming ../lua/main.lua, got: $(cat "$out")"
 fi
-expect_err "missing entry script" "relative to the folder it is started from ($app/bin)" "GAME/lua/main.lua"
+expect_err "missing entry script" "relative to the folder it is started from ($app_bin)" "GAME/lua/main.lua"
 [ "$(wc -l < "$err")" -eq 1 ] || fail "missing entry script: expected one line on stderr, got: $(cat "$err")"
 
 finish

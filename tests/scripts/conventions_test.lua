@@ -58,7 +58,7 @@ for _, o in ipairs {
   {sf.FloatRect(), "FloatRect"}, {sf.IntRect(), "IntRect"},
 } do
   local text = tostring(o[1])
-  t.expect_true(text:match("^" .. o[2] .. " object: 0x%x+$"), "tostring gives " .. text)
+  t.expect_true(text:match("^" .. o[2] .. " object: " .. t.ADDRESS .. "$"), "tostring gives " .. text)
   t.expect_true(text ~= tostring(sf[o[2]]()), "distinct objects print apart")
 end
 for _, pair in ipairs {

@@ -91,4 +91,28 @@ end
 -- Error texts of the binding library.
 M.NO_MATCH = "No matching overload found"
 
+-- Running on Windows (Lua's directory separator there is a backslash).
+M.WINDOWS = package.config:sub(1, 1) == "\\"
+-- An address as tostring and %p print it: 0x and hex digits; on Windows 16
+-- hex digits without 0x.
+M.ADDRESS = M.WINDOWS and string.rep("%x", 16) or "0x%x+"
+-- Whether the script can read X's view of its windows with the X tools
+-- (xdotool, xwininfo): not from a Windows program.
+M.X_TOOLS = not M.WINDOWS
+
+-- The width a window asked to be w pixels wide gets: w, except that a
+-- Windows window is never narrower than the system's minimum for its style
+-- (the width its title bar's buttons need).
+local min_width = {}
+function M.window_width(w, style)
+  if not M.WINDOWS then return w end
+  style = style or sf.Style.Resize + sf.Style.Close
+  if not min_width[style] then
+    local probe = sf.RenderWindow(sf.VideoMode(1, 1), "minimum width", style)
+    min_width[style] = probe:GetWidth()
+    probe:Close()
+  end
+  return math.max(w, min_width[style])
+end
+
 return M

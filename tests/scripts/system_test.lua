@@ -75,7 +75,13 @@ local wall = sf.Clock()
 local cpu = os.clock()
 sf.Sleep(0.1)
 t.expect_true(wall:GetElapsedTime() >= 0.1 - 1e-3, "wall time passes during Sleep")
-t.expect_true(os.clock() - cpu < 0.1, "Sleep does not spin")
+if t.WINDOWS then
+  -- Windows' C library counts wall time in os.clock: spinning cannot be told
+  -- from sleeping there.
+  t.expect_true(os.clock() - cpu >= 0.1 - 2e-2, "os.clock counts wall time on Windows")
+else
+  t.expect_true(os.clock() - cpu < 0.1, "Sleep does not spin")
+end
 for _, c in ipairs {
   {"Sleep without argument", function() sf.Sleep() end},
   {"Sleep with a string", function() sf.Sleep("1") end},
@@ -116,9 +122,10 @@ for _, c in ipairs {
 end
 t.expect_eq(R.Random(7, 7), 7)
 -- Lua 5.1's math.random draws from the same rand(): one seed, one sequence
--- (LuaJIT's math.random has its own generator). glibc's RAND_MAX is 2^31 - 1.
+-- (LuaJIT's math.random has its own generator). glibc's RAND_MAX is 2^31 - 1,
+-- Windows' C library's 2^15 - 1.
 if not jit then
-  local rand_max = 2147483647
+  local rand_max = t.WINDOWS and 32767 or 2147483647
   math.randomseed(99)
   local raw = math.floor(math.random() * rand_max + 0.5)
   local next_raw = math.random()
@@ -130,10 +137,13 @@ end
 -- wider than an int: script errors.
 for _, c in ipairs {
   {5, 4}, {0, -1}, {-2147483648, 2147483647}, {0, 2147483647}, {-2147483648, -1}, {2^40, 2^40 + 1},
+  -- ends beyond any integer type (their message must not convert them to one)
+  {-1e20, 22}, {0, 1e300},
 } do
   t.expect_error(function() return R.Random(c[1], c[2]) end, "std::logic_error: 'Random(",
     string.format("Random(%s, %s)", c[1], c[2]))
 end
+t.expect_error(function() return R.Random(-1e20, 22) end, "Random(-1e+20, 22): the ends do not fit in an int")
 t.expect_eq(R.Random(0, 2147483646) >= 0, true, "the widest range")
 for _, c in ipairs {
   {"one number", function() return R.Random(1) end},

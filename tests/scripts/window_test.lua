@@ -21,7 +21,7 @@ t.expect_eq(closed:IsOpened(), false, "still unopened")
 -- Forms 2, 3 and 4.
 local win = sf.RenderWindow(sf.VideoMode(160, 120), "window test")
 t.expect_true(win:IsOpened(), "form 2")
-t.expect_eq(win:GetWidth(), 160)
+t.expect_eq(win:GetWidth(), t.window_width(160))
 t.expect_eq(win:GetHeight(), 120)
 local s = win:GetSettings()
 t.expect_true(s.DepthBits > 0, "a depth buffer, as asked")
@@ -46,7 +46,7 @@ do
   local made = sf.RenderWindow()
   made:Create(sf.VideoMode(40, 30), "created")
   t.expect_eq(made:IsOpened(), true, "Create opens a window made with form 1")
-  t.expect_eq(made:GetWidth() .. "x" .. made:GetHeight(), "40x30")
+  t.expect_eq(made:GetWidth() .. "x" .. made:GetHeight(), t.window_width(40) .. "x30")
   local view = made:GetDefaultView()
   local in_view = made:GetInput()
   local settings_view = made:GetSettings()
@@ -58,21 +58,23 @@ do
   local custom = sf.View(sf.FloatRect(0, 0, 10, 10))
   made:SetView(custom)
   for _, c in ipairs {
-    {"style", function() made:Create(sf.VideoMode(64, 48), "created again", sf.Style.Titlebar) end},
+    {"style", function() made:Create(sf.VideoMode(64, 48), "created again", sf.Style.Titlebar) end,
+     sf.Style.Titlebar},
     {"style and settings", function()
       made:Create(sf.VideoMode(64, 48), "created again", sf.Style.Close, sf.WindowSettings(24, 8, 0))
-    end},
+    end, sf.Style.Close},
     {"mode and title", function() made:Create(sf.VideoMode(64, 48), "created again") end},
   } do
     c[2]()
     t.full_collect()
     t.expect_eq(made:IsOpened(), true, c[1])
-    t.expect_eq(made:GetWidth() .. "x" .. made:GetHeight(), "64x48", c[1])
+    t.expect_eq(made:GetWidth() .. "x" .. made:GetHeight(), t.window_width(64, c[3]) .. "x48", c[1])
     local r = view:GetRect()
-    t.expect_eq(table.concat({ r.left, r.top, r.right, r.bottom }, ","), "0,0,64,48",
+    t.expect_eq(table.concat({ r.left, r.top, r.right, r.bottom }, ","), "0,0," .. t.window_width(64, c[3]) .. ",48",
       c[1] .. ": the held default view covers the new size")
     local current = made:GetView():GetRect()
-    t.expect_eq(current.right .. "x" .. current.bottom, "64x48", c[1] .. ": drawing through the default view")
+    t.expect_eq(current.right .. "x" .. current.bottom, t.window_width(64, c[3]) .. "x48",
+      c[1] .. ": drawing through the default view")
     t.expect_eq(in_view:IsKeyDown(sf.Key.A), false, c[1] .. ": the input view")
     t.expect_true(settings_view.DepthBits >= 0, c[1] .. ": the settings view")
     made:Clear(sf.Color(0, 0, 0))
@@ -93,7 +95,7 @@ do
   } do
     t.expect_error(c[2], t.NO_MATCH, c[1])
   end
-  t.expect_eq(made:GetWidth(), 20, "a refused Create changes nothing")
+  t.expect_eq(made:GetWidth(), t.window_width(20), "a refused Create changes nothing")
   made:Close()
 end
 
@@ -241,8 +243,9 @@ for _, p in ipairs({ { -100000, -100000 }, { 2147483647, 2147483647 }, { 5, 5 } 
 end
 t.expect_true(win:IsOpened(), "still open")
 
--- Position, visibility and the cursor, as X sees them.
-do
+-- Position, visibility and the cursor, as X sees them (the script runs the
+-- X tools, which a Windows program cannot).
+if t.X_TOOLS then
   local x = require "xinput"
   -- A new window is centred on the screen, as in 1.x.
   for _, size in ipairs { {300, 200}, {161, 121} } do
@@ -315,18 +318,28 @@ end
 -- Sizes the window system would refuse are clamped, at creation and later.
 local tiny = sf.RenderWindow(sf.VideoMode(0, 0), "zero")
 t.expect_true(tiny:IsOpened(), "size 0")
-t.expect_eq(tiny:GetWidth(), 1)
+t.expect_eq(tiny:GetWidth(), t.window_width(1))
 t.expect_eq(tiny:GetHeight(), 1)
 local huge = sf.RenderWindow(sf.VideoMode(100000, 100000), "huge")
 t.expect_true(huge:IsOpened(), "size 100000")
 t.expect_true(huge:GetWidth() >= 1 and huge:GetWidth() < 100000, "clamped width " .. huge:GetWidth())
 t.expect_true(huge:GetHeight() >= 1 and huge:GetHeight() < 100000, "clamped height")
 huge:SetSize(0, 0)
-t.expect_eq(huge:GetWidth(), 1)
+-- Windows widens a window to its minimum when it is made; a later SetSize
+-- below that is the window system's to keep or widen.
+if t.WINDOWS then
+  t.expect_true(huge:GetWidth() >= 1 and huge:GetWidth() <= t.window_width(1), "SetSize(0, 0) " .. huge:GetWidth())
+else
+  t.expect_eq(huge:GetWidth(), 1)
+end
 huge:SetSize(4294967295, 70000)
 t.expect_true(huge:GetWidth() < 100000, "clamped by SetSize")
 huge:SetSize(50, 40)
-t.expect_eq(huge:GetWidth(), 50)
+if t.WINDOWS then
+  t.expect_true(huge:GetWidth() >= 50 and huge:GetWidth() <= t.window_width(50), "SetSize(50, 40) " .. huge:GetWidth())
+else
+  t.expect_eq(huge:GetWidth(), 50)
+end
 t.expect_eq(huge:GetHeight(), 40)
 huge:Display()
 local odd = sf.RenderWindow(sf.VideoMode(40, 30, 0), "\0\255 title", 4294967295 - sf.Style.Fullscreen)
