@@ -39,12 +39,20 @@ while [ -z "$wid" ] && kill -0 "$pid" 2>/dev/null; do
 done
 if [ -n "$wid" ]; then
     timeout 10 xdotool windowfocus --sync "$wid"
-    # Held for two seconds: the paddle needs about half of one to reach the top.
+    # Held until the paddle is seen at the top (about half a second on an
+    # idle machine; a minute at most), by a pixel near its top left corner.
     xdotool keydown --window "$wid" Up
-    sleep 2
+    for _ in $(seq 120); do
+        if import -window "$wid" "$work/shot.png" 2>/dev/null &&
+           [ "$(convert "$work/shot.png" -format '%[pixel:p{26,12}]' info: 2>/dev/null)" = "srgb(220,220,240)" ]; then
+            break
+        fi
+        sleep 0.5
+    done
     xdotool keyup --window "$wid" Up
-    sleep 0.3
-    xdotool key --window "$wid" Escape
+    # The press ends the game; the release that follows may find the window
+    # gone (an X error from xdotool), which is not a failure.
+    xdotool key --window "$wid" Escape 2>/dev/null || true
 else
     fail "no game window: $(cat "$out")"
 fi
