@@ -11,6 +11,7 @@
 // than --hang seconds (default 60) ends the run naming its seed.
 
 #include "gfx/image.hpp"
+#include "mutation.hpp"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -33,16 +34,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<unsigned char>;
-using Random = std::mt19937_64;
-
-struct File {
-    std::string name;
-    Bytes bytes;
-};
-
-std::size_t Below(Random& random, std::size_t n) { return n == 0 ? 0 : random() % n; }
-bool Chance(Random& random, unsigned int percent) { return random() % 100 < percent; }
+using fuzz::Below;
+using fuzz::Bytes;
+using fuzz::Chance;
+using fuzz::File;
+using fuzz::Put;
+using fuzz::Random;
 
 std::uint32_t Crc32(const unsigned char* data, std::size_t size)
 {
@@ -58,14 +55,6 @@ std::uint32_t Crc32(const unsigned char* data, std::size_t size)
     for (std::size_t i = 0; i < size; ++i)
         c = table[(c ^ data[i]) & 0xff] ^ (c >> 8);
     return c ^ 0xffffffffu;
-}
-
-void Put(Bytes& b, std::size_t at, std::uint64_t value, int width, bool bigEndian)
-{
-    for (int i = 0; i < width && at + i < b.size(); ++i) {
-        const int shift = 8 * (bigEndian ? width - 1 - i : i);
-        b[at + i] = static_cast<unsigned char>(value >> shift);
-    }
 }
 
 std::uint32_t Get32be(const Bytes& b, std::size_t at)
@@ -121,9 +110,7 @@ const std::uint64_t kInteresting[] = {0,     1,     2,     7,     8,          25
 
 std::uint64_t Interesting(Random& random, std::uint64_t current)
 {
-    if (Chance(random, 30))
-        return 1 + Below(random, std::size_t(current) * 4 + 2);
-    return kInteresting[Below(random, std::size(kInteresting))];
+    return fuzz::Interesting(random, current, kInteresting);
 }
 
 // Writes big or odd sizes where the format keeps its width and height.
@@ -191,18 +178,7 @@ void Splice(Random& random, Bytes& b, const std::vector<File>& corpus)
             return;
         }
     }
-    if (donor.empty())
-        return;
-    const std::size_t begin = Below(random, donor.size());
-    const std::size_t length = 1 + Below(random, std::min<std::size_t>(donor.size() - begin, 512));
-    const Bytes piece(donor.begin() + begin, donor.begin() + begin + length);
-    const std::size_t at = Below(random, b.size() + 1);
-    if (Chance(random, 50)) {
-        b.insert(b.begin() + at, piece.begin(), piece.end());
-    } else {
-        for (std::size_t i = 0; i < piece.size() && at + i < b.size(); ++i)
-            b[at + i] = piece[i];
-    }
+    fuzz::SplicePiece(random, b, donor);
 }
 
 Bytes Mutate(std::uint64_t seed, const std::vector<File>& corpus, std::size_t& base)

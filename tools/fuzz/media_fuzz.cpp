@@ -20,6 +20,7 @@
 #include "audio/sound_buffer.hpp"
 #include "gfx/display.hpp"
 #include "gfx/font.hpp"
+#include "mutation.hpp"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <SFML/System/Err.hpp>
@@ -45,24 +46,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<unsigned char>;
-using Random = std::mt19937_64;
-
-struct File {
-    std::string name;
-    Bytes bytes;
-};
-
-std::size_t Below(Random& random, std::size_t n) { return n == 0 ? 0 : random() % n; }
-bool Chance(Random& random, unsigned int percent) { return random() % 100 < percent; }
-
-void Put(Bytes& b, std::size_t at, std::uint64_t value, int width, bool bigEndian)
-{
-    for (int i = 0; i < width && at + i < b.size(); ++i) {
-        const int shift = 8 * (bigEndian ? width - 1 - i : i);
-        b[at + i] = static_cast<unsigned char>(value >> shift);
-    }
-}
+using fuzz::Below;
+using fuzz::Bytes;
+using fuzz::Chance;
+using fuzz::File;
+using fuzz::Put;
+using fuzz::Random;
 
 std::uint32_t Get(const Bytes& b, std::size_t at, int width, bool bigEndian)
 {
@@ -122,9 +111,7 @@ const std::uint64_t kInteresting[] = {0,      1,      2,          3,          7,
 
 std::uint64_t Interesting(Random& random, std::uint64_t current)
 {
-    if (Chance(random, 30))
-        return 1 + Below(random, std::size_t(current) * 4 + 2);
-    return kInteresting[Below(random, std::size(kInteresting))];
+    return fuzz::Interesting(random, current, kInteresting);
 }
 
 // Declared sizes and counts where each format keeps them.
@@ -211,18 +198,7 @@ void HugeSize(Random& random, Bytes& b)
 void Splice(Random& random, Bytes& b, const std::vector<File>& corpus)
 {
     const Bytes& donor = corpus[Below(random, corpus.size())].bytes;
-    if (donor.empty())
-        return;
-    const std::size_t begin = Below(random, donor.size());
-    const std::size_t length = 1 + Below(random, std::min<std::size_t>(donor.size() - begin, 512));
-    const Bytes piece(donor.begin() + begin, donor.begin() + begin + length);
-    const std::size_t at = Below(random, b.size() + 1);
-    if (Chance(random, 50)) {
-        b.insert(b.begin() + at, piece.begin(), piece.end());
-    } else {
-        for (std::size_t i = 0; i < piece.size() && at + i < b.size(); ++i)
-            b[at + i] = piece[i];
-    }
+    fuzz::SplicePiece(random, b, donor);
 }
 
 Bytes Mutate(std::uint64_t seed, const std::vector<File>& corpus, std::size_t& base)
