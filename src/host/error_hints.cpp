@@ -308,6 +308,11 @@ private:
         }
         if (!owner)
             return {};
+        // An operator Lua called as a metamethod: the line shows no call to
+        // name, so there is nothing to point at.
+        const std::string namewhat = raiser.namewhat ? raiser.namewhat : "";
+        if (name.rfind("__", 0) == 0 && (namewhat.empty() || namewhat == "metamethod"))
+            return {};
 
         std::string out;
         std::vector<std::string> signatures;

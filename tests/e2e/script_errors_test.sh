@@ -150,6 +150,14 @@ mistake "three modules deep" 'local body = require("game").start()' \
     $'\t../lua/world.lua:1: in function \'start\'' $'\t../lua/game.lua:1: in function \'start\'' \
     $'\t../lua/main.lua:1: in main chunk'
 
+# An operator Lua called: the error and its line, but no call to show.
+mistake "operator" 'local v = sf.Vector2f(1, 2) * {}' \
+    $'No matching overload found, candidates:\nvoid __mul(lua_State*,Vector2f&,custom [float])' \
+    "kiv: uncaught error at ../lua/main.lua:1"
+main_lua 'local v = sf.Vector2f(1, 2) * {}'
+run_host
+grep -q "the call:" "$err" && fail "operator: a call shown: $(cat "$err")"
+
 # Errors a script catches keep their text and print nothing; the script goes on.
 main_lua 'local ok, message = pcall(function() error("caught") end)
 io.write(tostring(ok), " ", message, "\n")

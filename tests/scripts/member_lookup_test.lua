@@ -56,6 +56,25 @@ v.__add = function() return "own" end
 t.expect_eq(v + w, "own", "an object's own operator")
 t.expect_eq((w + v).y, 6, "the class operator of the other object")
 t.expect_eq((v - w).x, -2, "other operators of the object with own values")
+-- An operator a script stores in the class replaces the bound one for objects
+-- made before and after; the class's other operators stay.
+local before, other = sf.Vector3f(1, 1, 1), sf.Vector3f(1, 2, 3)
+t.expect_eq((before + other).z, 4)
+sf.Vector3f.__add = function() return "class" end
+t.expect_eq(before + other, "class", "a replaced operator, object made before")
+t.expect_eq(sf.Vector3f() + other, "class", "a replaced operator, new object")
+t.expect_eq((before - other).y, -1, "another operator of the class")
+t.expect_vec(w + sf.Sprite(sf.Image(1, 1)):GetPosition(), 3, 4)
+t.expect_vec(w * 2, 6, 8)
+
+-- Only bound objects are taken as one, as self or operand.
+local foreign = { {"newproxy", newproxy()}, {"newproxy with metatable", newproxy(true)},
+                  {"file", io.stdout}, {"class value", sf.Sprite}, {"table", {}} }
+local set_position = sf.Sprite().SetPosition
+for _, f in ipairs(foreign) do
+  t.expect_error(function() set_position(f[2], 1, 2) end, t.NO_MATCH, f[1] .. " as self")
+  t.expect_error(function() return w + f[2] end, t.NO_MATCH, f[1] .. " as operand")
+end
 
 -- Constructors run in the class's own call: the same results, errors and
 -- exceptions as through a separate call of __init.
