@@ -3,6 +3,18 @@
 # decoder these files aborted it, looped for ever or took gigabytes.
 source "$(dirname "$0")/host.sh"
 
+# The memory bound (ulimit -v, the peak from /proc) holds for the normal
+# Linux build only: the sanitizer runtime reserves terabytes of address
+# space; Wine reserves more than such a limit allows as it starts a Windows
+# host (KIV_WINDOWS), whose /proc/self is then the wineserver's.
+bounded=true
+if [ -n "${KIV_WINDOWS:-}" ] || ldd "$kiv" | grep libasan >/dev/null; then bounded=false; fi
+peak_lua=""
+$bounded && peak_lua="for line in io.lines('/proc/self/status') do
+  local peak = line:match('^VmHWM:%s*(%d+) kB')
+  if peak then io.write('peak ', peak, '\\n') end
+end"
+
 bad="$KIV_FIXTURES/images/bad"
 list=""
 for f in "$bad"/*; do list+="\"$f\", "; done
@@ -19,14 +31,10 @@ for _, path in ipairs { $list } do
   io.write(path:match('[^/]*$'), ' ', tostring(fromFile), ' ', tostring(fromMemory), ' ',
            image:GetWidth(), '\n')
 end
-for line in io.lines('/proc/self/status') do
-  local peak = line:match('^VmHWM:%s*(%d+) kB')
-  if peak then io.write('peak ', peak, '\n') end
-end
+$peak_lua
 "
 
-# The sanitizer runtime reserves terabytes of address space: no limit there.
-if ldd "$kiv" | grep libasan >/dev/null; then
+if ! $bounded; then
   run_host
 else
   # About 1.5 GiB of address space: far less than a single 16384x16384
@@ -47,10 +55,10 @@ done
   fail "expected a message on standard error for each failed load, got: $(cat "$err")"
 
 peak=$(sed -n 's/^peak //p' "$out")
-if ! ldd "$kiv" | grep libasan >/dev/null; then
+if $bounded; then
   # The host with its GL driver takes some tens of MiB; one 16384x16384
   # image would take 1 GiB.
   [ -n "$peak" ] && [ "$peak" -lt 262144 ] || fail "peak resident memory ${peak:-?} kB, expected below 256 MiB"
+  echo "peak resident memory: ${peak:-?} kB"
 fi
-echo "peak resident memory: ${peak:-?} kB"
 finish

@@ -4,6 +4,7 @@
 #include "audio/music.hpp"
 #include "audio/sound.hpp"
 #include "audio/sound_buffer.hpp"
+#include "support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@
 #include <memory>
 #include <stdexcept>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -98,7 +97,8 @@ TEST(Device, MusicTakesASourceAndKeepsIt)
 {
     const std::size_t capacity = Device::Get().Capacity();
     SoundBuffer buffer = Silence(10000);
-    const std::string path = "/tmp/kiv_audio_test_" + std::to_string(getpid()) + ".wav";
+    kiv::test::TempFolder folder;
+    const std::string path = folder.File("music.wav");
     ASSERT_TRUE(buffer.SaveToFile(path));
     std::vector<std::unique_ptr<Sound>> sounds;
     for (std::size_t i = 0; i < capacity; ++i) {
@@ -120,7 +120,6 @@ TEST(Device, MusicTakesASourceAndKeepsIt)
         playing += sound->GetStatus() == Sound::Playing;
     EXPECT_EQ(playing, capacity - 1);
     music.Stop();
-    std::remove(path.c_str());
 }
 
 } // namespace

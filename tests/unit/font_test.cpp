@@ -2,6 +2,7 @@
 #include "gfx/display.hpp"
 #include "gfx/font.hpp"
 #include "gfx/string.hpp"
+#include "support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST(FontLoading, FailuresLeaveTheFontAsItWas)
     EXPECT_FALSE(font.LoadFromMemory(data, DefaultFontSize(), 0, charset));
     EXPECT_FALSE(font.LoadFromMemory(data, DefaultFontSize(), 70000, charset));
     EXPECT_FALSE(font.LoadFromFile("/nonexistent/font.ttf", 30, charset));
-    EXPECT_FALSE(font.LoadFromFile("/dev/zero", 30, charset));
+    EXPECT_FALSE(font.LoadFromFile(kiv::test::kDevice, 30, charset));
     EXPECT_FALSE(font.LoadFromFile("/", 30, charset));
     EXPECT_THROW(font.LoadFromMemory(data, 100, 99, 30, charset), std::out_of_range);
     EXPECT_EQ(font.GetFace(), loaded);

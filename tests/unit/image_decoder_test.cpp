@@ -2,10 +2,12 @@
 // fail cleanly. The fixtures are made by tests/fixtures/images/make_fixtures.py.
 #include "gfx/image.hpp"
 #include "gfx/image_decoder.hpp"
+#include "support.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,7 +17,11 @@ namespace {
 
 using namespace kiv::gfx;
 
-std::string ImageFixture(const std::string& name) { return std::string(KIV_FIXTURES) + "/images/" + name; }
+// Absolute: on Windows KIV_FIXTURES has no drive (the current one's).
+std::string ImageFixture(const std::string& name)
+{
+    return (std::filesystem::absolute(KIV_FIXTURES) / "images" / name).string();
+}
 
 std::string ReadFile(const std::string& path)
 {
@@ -186,8 +192,8 @@ TEST(ImageDecoder, FilesThatAreNoImagesAreRefusedByTheirFirstBytes)
 {
     std::vector<unsigned char> bytes;
     std::string reason;
-    // A device that never ends and a folder.
-    EXPECT_FALSE(ReadImageFile("/dev/zero", 1 << 30, bytes, reason));
+    // A device (one that never ends, on Linux) and a folder.
+    EXPECT_FALSE(ReadImageFile(kiv::test::kDevice, 1 << 30, bytes, reason));
     EXPECT_EQ(reason, "Image not of any known type, or corrupt");
     EXPECT_FALSE(ReadImageFile(KIV_FIXTURES, 1 << 30, bytes, reason));
     // A file above the limit.

@@ -1,17 +1,21 @@
 #include "gfx/image.hpp"
+#include "support.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 namespace {
 
@@ -239,30 +243,7 @@ TEST(Image, CopyOntoItselfReadsThePixelsAsTheyWere)
         EXPECT_EQ(image.GetPixel(x, 0)->r, x - 1);
 }
 
-// A folder of its own under the temporary folder, removed with its files.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        char name[] = "/tmp/kiv_image_XXXXXX";
-        path_ = mkdtemp(name) ? name : "";
-    }
-    ~TempFolder()
-    {
-        for (const std::string& file : files_)
-            std::remove(file.c_str());
-        rmdir(path_.c_str());
-    }
-    std::string File(const std::string& name)
-    {
-        files_.push_back(path_ + "/" + name);
-        return files_.back();
-    }
-
-private:
-    std::string path_;
-    std::vector<std::string> files_;
-};
+using kiv::test::TempFolder;
 
 TEST(Image, SaveToFileWritesWhatLoadFromFileReads)
 {
@@ -304,26 +285,29 @@ TEST(Image, SaveToFileWritesWhatLoadFromFileReads)
 TEST(Image, SaveToFileFailsWithOneLine)
 {
     TempFolder folder;
-    const std::string fifo = folder.File("fifo.png");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string dir = folder.File("dir.png");
-    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(dir));
     struct Case {
         const char* what;
         Image image;
         std::string path;
         const char* reason;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"empty image", Image(), folder.File("empty.png"), "the image is empty"},
         {"unknown extension", Image(2, 2), folder.File("a.gif"), "the extension is not one of"},
         {"no extension", Image(2, 2), folder.File("png"), "the extension is not one of"},
         {"a folder's extension only", Image(2, 2), folder.File("x.png/name"), "the extension"},
         {"missing folder", Image(2, 2), "/no/such/folder/a.png", "the file cannot be written"},
         {"a folder", Image(2, 2), dir, "the path names something other than a file"},
-        // Opening a FIFO for writing would wait for a reader for ever.
-        {"a FIFO", Image(2, 2), fifo, "the path names something other than a file"},
     };
+#ifndef _WIN32
+    // Opening a FIFO for writing would wait for a reader for ever. (Windows'
+    // file system has no FIFOs.)
+    const std::string fifo = folder.File("fifo.png");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    cases.push_back({"a FIFO", Image(2, 2), fifo, "the path names something other than a file"});
+#endif
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
         EXPECT_FALSE(c.image.SaveToFile(c.path)) << c.what;

@@ -423,6 +423,7 @@ TEST_F(SpritePixels, ManySpritesOfOneImageShareOneDrawCall)
 
 TEST_F(SpritePixels, CaptureAndCopyScreenTopRowFirst)
 {
+    const unsigned int width = kiv::test::WindowWidth(40);
     RenderWindow window(VideoMode(40, 30), "capture");
     window.Clear(kBlack);
     Sprite sprite(FourColours());
@@ -431,7 +432,7 @@ TEST_F(SpritePixels, CaptureAndCopyScreenTopRowFirst)
     window.Draw(sprite);
 
     const Image shot = window.Capture();
-    ASSERT_EQ(shot.GetWidth(), 40u);
+    ASSERT_EQ(shot.GetWidth(), width);
     ASSERT_EQ(shot.GetHeight(), 30u);
     EXPECT_EQ(*shot.GetPixel(10, 10), kRed);
     EXPECT_EQ(*shot.GetPixel(20, 10), kGreen);
@@ -443,8 +444,9 @@ TEST_F(SpritePixels, CaptureAndCopyScreenTopRowFirst)
     // window on the right and at the bottom.
     Image part;
     part.SetSmooth(false);
-    ASSERT_TRUE(part.CopyScreen(window, IntRect(15, 5, 100, 100)));
-    EXPECT_EQ(part.GetWidth(), 25u);
+    const int right = static_cast<int>(width) + 60;
+    ASSERT_TRUE(part.CopyScreen(window, IntRect(15, 5, right, 100)));
+    EXPECT_EQ(part.GetWidth(), width - 15);
     EXPECT_EQ(part.GetHeight(), 25u);
     EXPECT_FALSE(part.IsSmooth());
     EXPECT_EQ(*part.GetPixel(0, 0), kGreen);
@@ -453,7 +455,7 @@ TEST_F(SpritePixels, CaptureAndCopyScreenTopRowFirst)
 
     Image whole;
     ASSERT_TRUE(whole.CopyScreen(window, IntRect()));
-    EXPECT_EQ(whole.GetWidth(), 40u);
+    EXPECT_EQ(whole.GetWidth(), width);
     EXPECT_EQ(*whole.GetPixel(20, 20), kYellow);
     EXPECT_FALSE(whole.CopyScreen(window, IntRect(50, 50, 60, 60)));
     EXPECT_EQ(whole.GetWidth(), 0u);

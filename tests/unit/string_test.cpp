@@ -190,6 +190,9 @@ TEST_F(StringTest, StylesWidenTheRect)
 
 TEST(StringNoDisplay, MeasuringThrows)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows always has a display";
+#else
     // A fresh child without DISPLAY (the answer is cached once known): the
     // 2.5 library would abort there.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -211,6 +214,7 @@ TEST(StringNoDisplay, MeasuringThrows)
             std::exit(3);
         },
         ::testing::ExitedWithCode(7), "");
+#endif
 }
 
 TEST_F(StringTest, WhiteTextLightsPixelsInsideItsRectOnly)

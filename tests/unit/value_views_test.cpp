@@ -3,6 +3,7 @@
 #include "bindings/bindings.hpp"
 #include "gfx/rect.hpp"
 #include "lua_state.hpp"
+#include "support.hpp"
 
 #include <SFML/System/Vector2.hpp>
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST_F(ValueViews, ReadOnlyViewCanBeRead)
         "local v = probe.const_vec() probe.live_vec().y = 9 assert(v.y == 9)",
         // This luabind build marks a read-only view in its printed form, and
         // compares two views of one object without __eq by address.
-        "assert(tostring(probe.const_rect()):match('^const IntRect object: 0x%x+$'))",
+        "assert(tostring(probe.const_rect()):match('^const IntRect object: " KIV_ADDRESS "$'))",
         "assert(probe.const_rect() == probe.const_rect())",
     };
     for (const char* code : accepted)

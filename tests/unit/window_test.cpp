@@ -19,9 +19,10 @@ TEST_F(WindowTest, SizesAreClampedToWhatTheScreenHolds)
     EXPECT_EQ(ClampWindowSize(200, 100), sf::Vector2u(200, 100));
     EXPECT_EQ(ClampWindowSize(100000, 4000000000u), screen);
 
+    const unsigned int width = kiv::test::WindowWidth(1);
     RenderWindow window(VideoMode(0, 0), "zero");
     EXPECT_TRUE(window.IsOpened());
-    EXPECT_EQ(window.GetWidth(), 1u);
+    EXPECT_EQ(window.GetWidth(), width);
     EXPECT_EQ(window.GetHeight(), 1u);
     window.SetSize(100000, 0);
     EXPECT_EQ(window.GetWidth(), screen.x);
