@@ -4,35 +4,9 @@ source "$(dirname "$0")/host.sh"
 # A module built here against the exported names only (no Lua library linked
 # in), with the headers of the interpreter the host runs on.
 mkdir -p "$work/modules"
-cat > "$work/probe.c" <<'C'
-#include <lua.h>
-#include <lauxlib.h>
+"${KIV_CC:-cc}" -shared -fPIC $(pkg-config --cflags "${KIV_LUA:-lua5.1}") -o "$work/modules/probe.so" "$KIV_FIXTURES/modules/probe.c"
 
-/* Reads the global the script set and answers through another one. */
-static int reply(lua_State *L)
-{
-    lua_getglobal(L, "from_script");
-    lua_pushfstring(L, "%s, seen by the module", luaL_checkstring(L, -1));
-    lua_setglobal(L, "from_module");
-    return 0;
-}
-
-static const luaL_Reg functions[] = {{"reply", reply}, {NULL, NULL}};
-
-int luaopen_probe(lua_State *L)
-{
-    luaL_register(L, "probe", functions);
-    return 1;
-}
-C
-"${KIV_CC:-cc}" -shared -fPIC $(pkg-config --cflags "${KIV_LUA:-lua5.1}") -o "$work/modules/probe.so" "$work/probe.c"
-
-main_lua '
-from_script = "hello"
-local probe = require "probe"
-assert(package.loaded.probe == probe)
-probe.reply()
-io.write(from_module, "\n")'
+main_lua "$(cat "$KIV_FIXTURES/modules/probe_main.lua")"
 LUA_CPATH="$work/modules/?.so" run_host
 expect_run "own module" $'hello, seen by the module\n'
 
