@@ -135,3 +135,22 @@ for i = 1, 20000 do
 end
 t.expect_eq(sum, 20000 * 20001 / 2 + 20000 * 3)
 collect()
+
+-- A call gives back exactly what its function returns: nothing from a void
+-- one (numbers, an enumeration, an object as arguments; an overload reached
+-- past another of a different count), one value otherwise.
+local window = sf.RenderWindow(sf.VideoMode(40, 30), "results")
+local s = sf.Sprite(image)
+local counts = {
+  { "SetPosition(x, y)", function() return s:SetPosition(1, 2) end, 0 },
+  { "SetPosition(v)", function() return s:SetPosition(sf.Vector2f(1, 2)) end, 0 },
+  { "SetBlendMode", function() return s:SetBlendMode(sf.Blend.Add) end, 0 },
+  { "Draw", function() return window:Draw(s) end, 0 },
+  { "GetRotation", function() return s:GetRotation() end, 1 },
+  { "GetPosition", function() return s:GetPosition() end, 1 },
+}
+for _, c in ipairs(counts) do
+  t.expect_eq(select("#", c[2]()), c[3], c[1])
+  t.expect_eq(select("#", pcall(c[2])), c[3] + 1, c[1] .. " in pcall")
+end
+window:Close()
