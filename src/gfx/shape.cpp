@@ -75,9 +75,9 @@ Shape::Points::Points(const Points& other)
 
 void Shape::Points::Reserve(std::size_t n)
 {
-    if (!blocks_.empty() || n == 0)
+    if (first_.points || n == 0)
         return;
-    blocks_.push_back(Block{std::make_unique<Point[]>(n), n});
+    first_ = Block{std::make_unique<Point[]>(n), n};
     capacity_ = n;
 }
 
@@ -85,7 +85,14 @@ void Shape::Points::PushBack(const Point& point)
 {
     if (size_ == capacity_) {
         const std::size_t more = capacity_ ? capacity_ : 8;
-        blocks_.push_back(Block{std::make_unique<Point[]>(more), more});
+        Block block{std::make_unique<Point[]>(more), more};
+        if (!first_.points) {
+            first_ = std::move(block);
+        } else {
+            if (!more_)
+                more_ = std::make_unique<std::vector<Block>>();
+            more_->push_back(std::move(block));
+        }
         capacity_ += more;
     }
     (*this)[size_] = point;
@@ -197,7 +204,7 @@ std::shared_ptr<const sf::Color> Shape::GetPointOutlineColor(unsigned int index)
 void Shape::Compile() const
 {
     compiled_ = true;
-    normals_.clear();
+    normals_.reset();
     const Points& points = *points_;
     const std::size_t n = points.Size();
     if (n < 3)
@@ -221,14 +228,12 @@ void Shape::Compile() const
                               static_cast<sf::Uint8>(b), static_cast<sf::Uint8>(a));
 
     const float outline = outline_enabled_ ? outline_ : 0.f;
-    if (outline == 0.f) {
-        normals_.shrink_to_fit();
+    if (outline == 0.f)
         return;
-    }
     // Outward mitred normals. As in 1.x, the first edge without length ends
     // the computation: that point and the ones after it get no outline (1.x
     // left them the normals of an earlier computation, if any).
-    normals_.assign(n, sf::Vector2f(0, 0));
+    normals_ = std::make_unique<sf::Vector2f[]>(n);
     for (std::size_t i = 0; i < n; ++i) {
         const sf::Vector2f& p0 = points[(i + n - 1) % n].position;
         const sf::Vector2f& p1 = points[i].position;

@@ -68,7 +68,8 @@ private:
     // Points in blocks that never move: adding a point moves none of the
     // others, so views stay on their point. The first block holds what the
     // builders reserve exactly (a circle's 40 points take 640 bytes); each
-    // further one doubles the room.
+    // further one doubles the room. A shape that never grew past its first
+    // block allocates nothing else.
     class Points {
     public:
         Points() = default;
@@ -80,32 +81,40 @@ private:
         std::size_t Size() const { return size_; }
         Point& operator[](std::size_t index) const
         {
-            for (const Block& block : blocks_) {
+            if (index < first_.capacity)
+                return first_.points[index];
+            index -= first_.capacity;
+            for (const Block& block : *more_) {
                 if (index < block.capacity)
                     return block.points[index];
                 index -= block.capacity;
             }
-            return blocks_.back().points[index];  // not reached: index < Size()
+            return more_->back().points[index];  // not reached: index < Size()
         }
         // Calls f with each point, in order.
         template <class F>
         void ForEach(F&& f) const
         {
             std::size_t left = size_;
-            for (const Block& block : blocks_) {
+            const auto each = [&](const Block& block) {
                 const std::size_t count = left < block.capacity ? left : block.capacity;
                 for (std::size_t i = 0; i < count; ++i)
                     f(block.points[i]);
                 left -= count;
-            }
+            };
+            each(first_);
+            if (more_)
+                for (const Block& block : *more_)
+                    each(block);
         }
 
     private:
         struct Block {
             std::unique_ptr<Point[]> points;
-            std::size_t capacity;
+            std::size_t capacity = 0;
         };
-        std::vector<Block> blocks_;
+        Block first_;
+        std::unique_ptr<std::vector<Block>> more_;
         std::size_t size_ = 0;
         std::size_t capacity_ = 0;
     };
@@ -122,7 +131,7 @@ private:
     mutable bool compiled_ = false;
     mutable sf::Vector2f center_;
     mutable sf::Color center_color_;
-    mutable std::vector<sf::Vector2f> normals_;  // empty without an outline
+    mutable std::unique_ptr<sf::Vector2f[]> normals_;  // one per point; null without an outline
 };
 
 } // namespace kiv::gfx
