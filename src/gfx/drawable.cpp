@@ -108,22 +108,32 @@ sf::Vector2f Drawable::TransformToLocal(const sf::Vector2f& point) const
     return sf::Vector2f((m.e * x - m.b * y) / det, (-m.d * x + m.a * y) / det);
 }
 
-void Drawable::Emit(RenderTarget& target, const std::shared_ptr<const sf::Texture>& texture,
-                    const sf::Vertex* local, std::size_t count) const
+void Drawable::EmitQuads(RenderTarget& target, const std::shared_ptr<const sf::Texture>& texture,
+                         const Quad* quads, std::size_t count) const
 {
     if (count == 0)
         return;
-    sf::Vertex* out = target.Append(texture, blend_, sf::Triangles, count);
+    sf::Vertex* out = target.Append(texture, blend_, sf::Triangles, 6 * count);
     if (!out)
         return;
     const Matrix m = GetMatrix();
-    const bool white = color_ == sf::Color::White;
-    for (std::size_t i = 0; i < count; ++i) {
-        const sf::Vertex& v = local[i];
-        out[i].position.x = m.a * v.position.x + m.b * v.position.y + m.tx;
-        out[i].position.y = m.d * v.position.x + m.e * v.position.y + m.ty;
-        out[i].color = white ? v.color : v.color * color_;
-        out[i].texCoords = v.texCoords;
+    const auto place = [&m](const sf::Vector2f& p) {
+        return sf::Vector2f(m.a * p.x + m.b * p.y + m.tx, m.d * p.x + m.e * p.y + m.ty);
+    };
+    for (std::size_t i = 0; i < count; ++i, out += 6) {
+        const Quad& q = quads[i];
+        out[0].position = place(q.topLeft);
+        out[0].texCoords = q.uv1;
+        out[1].position = place(q.topRight);
+        out[1].texCoords = sf::Vector2f(q.uv2.x, q.uv1.y);
+        out[2].position = place(q.bottomLeft);
+        out[2].texCoords = sf::Vector2f(q.uv1.x, q.uv2.y);
+        out[3] = out[2];
+        out[4] = out[1];
+        out[5].position = place(q.bottomRight);
+        out[5].texCoords = q.uv2;
+        for (int k = 0; k < 6; ++k)
+            out[k].color = color_;
     }
 }
 

@@ -18,6 +18,13 @@ class RenderTarget;
 // Base of everything that can be drawn: position, scale, centre (the origin of
 // rotation and scale), rotation in degrees (positive turns counter-clockwise
 // on screen), colour and blend mode, with the 1.x rules.
+// A textured quad in local coordinates (a parallelogram when sheared), with
+// its texture coordinates at the top-left and bottom-right corners.
+struct Quad {
+    sf::Vector2f topLeft, topRight, bottomLeft, bottomRight;
+    sf::Vector2f uv1, uv2;
+};
+
 class Drawable {
 public:
     explicit Drawable(const sf::Vector2f& position = sf::Vector2f(0, 0),
@@ -61,10 +68,11 @@ public:
     virtual void Render(RenderTarget& target) const = 0;
 
 protected:
-    // Appends triangles given in local coordinates: positions go through the
-    // drawable's transform and vertex colours are multiplied by its colour.
-    void Emit(RenderTarget& target, const std::shared_ptr<const sf::Texture>& texture,
-              const sf::Vertex* local, std::size_t count) const;
+    // Appends each quad as two triangles (top-left, top-right, bottom-left;
+    // bottom-left, top-right, bottom-right), through the drawable's
+    // transform, in the drawable's colour.
+    void EmitQuads(RenderTarget& target, const std::shared_ptr<const sf::Texture>& texture,
+                   const Quad* quads, std::size_t count) const;
     // Room for count untextured triangle vertices in the target's batch, in
     // this drawable's blend mode (null when nothing can be drawn), and the
     // transform and colour to write them with, as Emit applies them.

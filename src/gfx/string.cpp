@@ -43,25 +43,15 @@ unsigned int RasterSize(float size)
     return static_cast<unsigned int>(std::max(1L, std::lround(size)));
 }
 
-// Two triangles for an axis-aligned quad in the page, its edges given
-// relative to the pen at (x, baseline) and sheared by x -= shear * y.
-void AddQuad(std::vector<sf::Vertex>& out, float x, float baseline, float left, float top,
-             float right, float bottom, float shear, sf::Vector2f uv1, sf::Vector2f uv2)
+// An axis-aligned quad in the page, its edges given relative to the pen at
+// (x, baseline) and sheared by x -= shear * y.
+void AddQuad(std::vector<Quad>& out, float x, float baseline, float left, float top, float right,
+             float bottom, float shear, sf::Vector2f uv1, sf::Vector2f uv2)
 {
-    const sf::Color white = sf::Color::White;
-    const sf::Vertex topLeft(sf::Vector2f(x + left - shear * top, baseline + top), white, uv1);
-    const sf::Vertex topRight(sf::Vector2f(x + right - shear * top, baseline + top), white,
-                              sf::Vector2f(uv2.x, uv1.y));
-    const sf::Vertex bottomLeft(sf::Vector2f(x + left - shear * bottom, baseline + bottom), white,
-                                sf::Vector2f(uv1.x, uv2.y));
-    const sf::Vertex bottomRight(sf::Vector2f(x + right - shear * bottom, baseline + bottom),
-                                 white, uv2);
-    out.push_back(topLeft);
-    out.push_back(topRight);
-    out.push_back(bottomLeft);
-    out.push_back(bottomLeft);
-    out.push_back(topRight);
-    out.push_back(bottomRight);
+    out.push_back(Quad{sf::Vector2f(x + left - shear * top, baseline + top),
+                       sf::Vector2f(x + right - shear * top, baseline + top),
+                       sf::Vector2f(x + left - shear * bottom, baseline + bottom),
+                       sf::Vector2f(x + right - shear * bottom, baseline + bottom), uv1, uv2});
 }
 
 const UnicodeText& Checked(const UnicodeText& text)
@@ -127,7 +117,7 @@ FloatRect String::GetRect() const
 void String::Render(RenderTarget& target) const
 {
     const Layout& layout = GetLayout();
-    Emit(target, layout.texture, layout.vertices.data(), layout.vertices.size());
+    EmitQuads(target, layout.texture, layout.quads.data(), layout.quads.size());
 }
 
 const String::Layout& String::GetLayout() const
@@ -147,12 +137,12 @@ const String::Layout& String::GetLayout() const
     layout.valid = false;
     const std::u32string& text = text_.GetCodePoints();
     if (layout.positions.capacity() > 2 * text.size() + 64) {
-        layout.vertices = {};
+        layout.quads = {};
         layout.positions = {};
     }
-    const std::size_t reported = layout.vertices.capacity() * sizeof(sf::Vertex) +
+    const std::size_t reported = layout.quads.capacity() * sizeof(Quad) +
                                  layout.positions.capacity() * sizeof(sf::Vector2f);
-    layout.vertices.clear();
+    layout.quads.clear();
     layout.positions.clear();
     layout.width = 0;
     layout.height = 0;
@@ -174,10 +164,10 @@ const String::Layout& String::GetLayout() const
     const bool underlined = (style_ & Underlined) != 0;
     const float shear = (style_ & Italic) ? ItalicShear : 0.f;
     const float barThickness = (bold ? 3.f : 2.f) * unit;
-    const float space = font.GetMetrics(U' ').advance * unit;
+    const float space = font.GetCharacter(U' ', raster).metrics.advance * unit;
     layout.texture = font.GetTexture(raster);
 
-    std::vector<sf::Vertex> bars;
+    std::vector<Quad> bars;
     float x = 0;            // pen
     float y = 0;            // top of the current line
     float lineHeight = 0;   // how far the current line's glyphs reach below its top
@@ -239,13 +229,13 @@ const String::Layout& String::GetLayout() const
                 const sf::Vector2f uv2(t.left + t.width + GlyphPadding,
                                        t.top + t.height + GlyphPadding);
                 const float baseline = y + size_;
-                AddQuad(layout.vertices, x, baseline, left, top, right, bottom, shear, uv1, uv2);
+                AddQuad(layout.quads, x, baseline, left, top, right, bottom, shear, uv1, uv2);
                 if (bold) {
                     // The glyph four more times, half a unit off each way.
                     const float h = 0.5f * unit;
                     const sf::Vector2f offsets[] = {{-h, 0}, {h, 0}, {0, -h}, {0, h}};
                     for (const sf::Vector2f& o : offsets)
-                        AddQuad(layout.vertices, x + o.x, baseline + o.y, left, top, right,
+                        AddQuad(layout.quads, x + o.x, baseline + o.y, left, top, right,
                                 bottom, shear, uv1, uv2);
                 }
             }
@@ -272,8 +262,8 @@ const String::Layout& String::GetLayout() const
     // least the lowest bar. Every other rectangle is 1.x's.
     if (underlined)
         layout.height = std::max(layout.height, barBottom);
-    layout.vertices.insert(layout.vertices.end(), bars.begin(), bars.end());
-    const std::size_t used = layout.vertices.capacity() * sizeof(sf::Vertex) +
+    layout.quads.insert(layout.quads.end(), bars.begin(), bars.end());
+    const std::size_t used = layout.quads.capacity() * sizeof(Quad) +
                              layout.positions.capacity() * sizeof(sf::Vector2f);
     if (used > reported)
         ReportAllocation(used - reported);

@@ -35,10 +35,9 @@ public:
     };
 
     // The longest text a string takes, in code points. A laid-out character
-    // costs 128 bytes and more (six vertices, five times as many when bold,
-    // and its position), so 1.x ran out of memory on texts of some millions
-    // of characters and the process was killed; 2^18 characters is more
-    // than many screens full. Longer texts are refused: the constructor and
+    // costs 56 bytes and more (a quad, five when bold, and its position).
+    // 1.x ran out of memory on texts of some millions of characters and the
+    // process was killed; 2^18 characters is more than many screens full. Longer texts are refused: the constructor and
     // SetText throw std::length_error, and SetText keeps the old text.
     static constexpr std::size_t MaxLength = std::size_t(1) << 18;
 
@@ -69,7 +68,7 @@ public:
 private:
     struct Layout {
         bool valid = false;
-        std::vector<sf::Vertex> vertices;     // triangles, local coordinates
+        std::vector<Quad> quads;              // glyphs and bars, local coordinates
         std::vector<sf::Vector2f> positions;  // start of each character, then the end
         float width = 0;
         float height = 0;

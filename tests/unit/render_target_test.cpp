@@ -13,19 +13,17 @@ using namespace kiv::gfx;
 using kiv::test::TextureTarget;
 
 // An untextured w x h rectangle with its corner at the local origin.
-class Quad : public Drawable {
+class Box : public Drawable {
 public:
-    Quad(float w, float h, sf::Color color) : w_(w), h_(h), color_(color) {}
+    Box(float w, float h, sf::Color color) : w_(w), h_(h) { SetColor(color); }
     void Render(RenderTarget& target) const override
     {
-        const sf::Vertex v[6] = {{{0, 0}, color_}, {{w_, 0}, color_}, {{w_, h_}, color_},
-                                 {{0, 0}, color_}, {{w_, h_}, color_}, {{0, h_}, color_}};
-        Emit(target, nullptr, v, 6);
+        const kiv::gfx::Quad quad{{0, 0}, {w_, 0}, {0, h_}, {w_, h_}, {0, 0}, {0, 0}};
+        EmitQuads(target, nullptr, &quad, 1);
     }
 
 private:
     float w_, h_;
-    sf::Color color_;
 };
 
 using RenderTargetTest = kiv::test::DisplayTest;
@@ -34,7 +32,7 @@ TEST_F(RenderTargetTest, RotationTurnsCounterClockwise)
 {
     TextureTarget target(64, 64);
     target.Clear(sf::Color::Black);
-    Quad quad(20, 4, sf::Color::Red);
+    Box quad(20, 4, sf::Color::Red);
     quad.SetPosition(32, 32);
     quad.SetRotation(90);
     target.Draw(quad);
@@ -54,7 +52,7 @@ TEST_F(RenderTargetTest, PreservedStatesAreTheCallersBeforeAndAfterADraw)
     target.Clear(sf::Color::Black);
     target.Activate();
     glEnable(GL_CULL_FACE);
-    target.Draw(Quad(8, 8, sf::Color::Red));
+    target.Draw(Box(8, 8, sf::Color::Red));
     target.Flush();
     target.Activate();
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE)) << "the caller's state after the draw";
@@ -68,9 +66,9 @@ TEST_F(RenderTargetTest, ClearCoversWhatWasDrawnBefore)
     // first, so the clear colour covers it.
     TextureTarget target(16, 16);
     target.Clear(sf::Color::Black);
-    target.Draw(Quad(8, 8, sf::Color::Red));
+    target.Draw(Box(8, 8, sf::Color::Red));
     target.Clear(sf::Color::Blue);
-    target.Draw(Quad(4, 4, sf::Color::Green));
+    target.Draw(Box(4, 4, sf::Color::Green));
     const sf::Image image = target.Read();
     EXPECT_EQ(image.getPixel(6, 6), sf::Color::Blue);
     EXPECT_EQ(image.getPixel(2, 2), sf::Color::Green);
@@ -80,7 +78,7 @@ TEST_F(RenderTargetTest, ConsecutiveDrawsShareOneCall)
 {
     TextureTarget target(64, 64);
     target.Clear(sf::Color::Black);
-    std::vector<Quad> quads(1000, Quad(2, 2, sf::Color::Green));
+    std::vector<Box> quads(1000, Box(2, 2, sf::Color::Green));
     for (std::size_t i = 0; i < quads.size(); ++i) {
         quads[i].SetPosition(static_cast<float>(i % 32) * 2, static_cast<float>(i / 32) * 2);
         target.Draw(quads[i]);
@@ -96,7 +94,7 @@ TEST_F(RenderTargetTest, EachRunKeepsTheViewOfItsDraw)
     target.Clear(sf::Color::Black);
     View view(FloatRect(0, 0, 64, 64));
     target.SetView(view);
-    Quad quad(8, 8, sf::Color::Blue);
+    Box quad(8, 8, sf::Color::Blue);
     target.Draw(quad);
     view.Move(-32, 0);  // later draws land 32 pixels further right
     target.Draw(quad);
@@ -118,7 +116,7 @@ TEST_F(RenderTargetTest, ReturningToTheLastViewKeepsTheRun)
     target.Clear(sf::Color::Black);
     const View first(FloatRect(0, 0, 64, 64));
     const View other(FloatRect(10, 10, 20, 20));
-    Quad quad(2, 2, sf::Color::Green);
+    Box quad(2, 2, sf::Color::Green);
     target.SetView(first);
     target.Draw(quad);
     target.SetView(other);
@@ -137,8 +135,8 @@ TEST_F(RenderTargetTest, ABatchNeverFlushedIsDrawnOnceItHoldsAFramesWorth)
 {
     TextureTarget target(64, 64);
     target.Clear(sf::Color::Black);
-    Quad red(64, 64, sf::Color::Red);
-    Quad green(64, 64, sf::Color::Green);
+    Box red(64, 64, sf::Color::Red);
+    Box green(64, 64, sf::Color::Green);
     const std::size_t draws = Batch::MaxPendingVertices / 6 + 1;
     const std::size_t before = target.DrawCalls();
     for (std::size_t i = 0; i < draws; ++i)
@@ -165,13 +163,13 @@ TEST_F(RenderTargetTest, TheDrawThatFillsTheBatchAfterAViewChangeUsesTheNewView)
     TextureTarget target(64, 64);
     target.Clear(sf::Color::Black);
     target.SetView(View(FloatRect(0, 0, 64, 64)));
-    Quad red(2, 2, sf::Color::Red);
+    Box red(2, 2, sf::Color::Red);
     const std::size_t before = target.DrawCalls();
     for (std::size_t i = 0; i < Batch::MaxPendingVertices / 6; ++i)
         target.Draw(red);
     EXPECT_EQ(target.DrawCalls(), before) << "the batch is full, not yet flushed";
     target.SetView(View(FloatRect(-32, 0, 32, 64)));  // the origin 32 pixels right
-    target.Draw(Quad(8, 8, sf::Color::Green));
+    target.Draw(Box(8, 8, sf::Color::Green));
     EXPECT_EQ(target.DrawCalls() - before, 1u) << "the full batch flushed by the last draw";
     const sf::Image image = target.Read();
     EXPECT_EQ(image.getPixel(1, 1), sf::Color::Red);
