@@ -120,20 +120,24 @@ void Drawable::EmitQuads(RenderTarget& target, const std::shared_ptr<const sf::T
     const auto place = [&m](const sf::Vector2f& p) {
         return sf::Vector2f(m.a * p.x + m.b * p.y + m.tx, m.d * p.x + m.e * p.y + m.ty);
     };
+    const sf::Color color = color_;
+    const auto set = [color](sf::Vertex& v, const sf::Vector2f& position,
+                             const sf::Vector2f& texCoords) {
+        v.position = position;
+        v.color = color;
+        v.texCoords = texCoords;
+    };
     for (std::size_t i = 0; i < count; ++i, out += 6) {
         const Quad& q = quads[i];
-        out[0].position = place(q.topLeft);
-        out[0].texCoords = q.uv1;
-        out[1].position = place(q.topRight);
-        out[1].texCoords = sf::Vector2f(q.uv2.x, q.uv1.y);
-        out[2].position = place(q.bottomLeft);
-        out[2].texCoords = sf::Vector2f(q.uv1.x, q.uv2.y);
-        out[3] = out[2];
-        out[4] = out[1];
-        out[5].position = place(q.bottomRight);
-        out[5].texCoords = q.uv2;
-        for (int k = 0; k < 6; ++k)
-            out[k].color = color_;
+        const sf::Vector2f topLeft = place(q.topLeft), topRight = place(q.topRight);
+        const sf::Vector2f bottomLeft = place(q.bottomLeft), bottomRight = place(q.bottomRight);
+        const sf::Vector2f uvTopRight(q.uv2.x, q.uv1.y), uvBottomLeft(q.uv1.x, q.uv2.y);
+        set(out[0], topLeft, q.uv1);
+        set(out[1], topRight, uvTopRight);
+        set(out[2], bottomLeft, uvBottomLeft);
+        set(out[3], bottomLeft, uvBottomLeft);
+        set(out[4], topRight, uvTopRight);
+        set(out[5], bottomRight, q.uv2);
     }
 }
 

@@ -128,7 +128,8 @@ const sf::Glyph& FontFace::GetGlyph(sf::Uint32 codePoint, unsigned int character
     return font_.getGlyph(codePoint, characterSize, false);
 }
 
-FontFace::Character FontFace::GetCharacter(sf::Uint32 codePoint, unsigned int characterSize) const
+const FontFace::Character& FontFace::GetCharacter(sf::Uint32 codePoint,
+                                                 unsigned int characterSize) const
 {
     const auto make = [&] {
         Character c;
@@ -140,18 +141,24 @@ FontFace::Character FontFace::GetCharacter(sf::Uint32 codePoint, unsigned int ch
         }
         return c;
     };
-    if (codePoint >= CachedCodePoints)
-        return make();
-    Characters* table = nullptr;
-    for (const std::unique_ptr<Characters>& t : characters_)
-        if (t->characterSize == characterSize) {
-            table = t.get();
-            break;
+    if (codePoint >= CachedCodePoints) {
+        uncached_ = make();
+        return uncached_;
+    }
+    Characters* table = last_characters_;
+    if (!table || table->characterSize != characterSize) {
+        table = nullptr;
+        for (const std::unique_ptr<Characters>& t : characters_)
+            if (t->characterSize == characterSize) {
+                table = t.get();
+                break;
+            }
+        if (!table) {
+            characters_.push_back(std::make_unique<Characters>());
+            table = characters_.back().get();
+            table->characterSize = characterSize;
         }
-    if (!table) {
-        characters_.push_back(std::make_unique<Characters>());
-        table = characters_.back().get();
-        table->characterSize = characterSize;
+        last_characters_ = table;
     }
     if (!table->filled[codePoint]) {
         table->entries[codePoint] = make();

@@ -66,7 +66,8 @@ public:
     // Kept for the code points below CachedCodePoints at each size, so that
     // laying out such text looks nothing up in FreeType or the 2.5 font.
     // Throws as GetGlyph when the glyph is needed and there is no display.
-    Character GetCharacter(sf::Uint32 codePoint, unsigned int characterSize) const;
+    // The reference is valid until the next call.
+    const Character& GetCharacter(sf::Uint32 codePoint, unsigned int characterSize) const;
 
     // The page texture of a character size, keeping this face alive. The
     // texture object stays the same for the life of the face; it may grow,
@@ -93,6 +94,8 @@ private:
         std::array<Character, CachedCodePoints> entries;
     };
     mutable std::vector<std::unique_ptr<Characters>> characters_;
+    mutable Characters* last_characters_ = nullptr;  // the table used last
+    mutable Character uncached_;                      // GetCharacter's answer above them
 };
 
 // A font, as scripts hold it: a handle on shared state, so a string keeps

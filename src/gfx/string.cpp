@@ -181,6 +181,7 @@ const String::Layout& String::GetLayout() const
         }
     };
 
+    FontFace::Character unseen;  // a character measured but too small to draw
     for (const char32_t c : text) {
         layout.positions.emplace_back(x, y);
         switch (c) {
@@ -207,8 +208,9 @@ const String::Layout& String::GetLayout() const
         }
         // Every character the font has is drawn; 1.x drew only its default
         // character set and dropped the rest.
-        const FontFace::Character character =
-            visible ? font.GetCharacter(c, raster) : FontFace::Character{font.GetMetrics(c), {}, {}};
+        if (!visible)
+            unseen.metrics = font.GetMetrics(c);
+        const FontFace::Character& character = visible ? font.GetCharacter(c, raster) : unseen;
         const FontFace::Metrics& metrics = character.metrics;
         if (!metrics.present) {
             // Nothing to draw, no advance.
