@@ -15,9 +15,6 @@ namespace kiv::gfx {
 
 class RenderTarget;
 
-// Base of everything that can be drawn: position, scale, centre (the origin of
-// rotation and scale), rotation in degrees (positive turns counter-clockwise
-// on screen), colour and blend mode, with the 1.x rules.
 // A textured quad in local coordinates (a parallelogram when sheared), with
 // its texture coordinates at the top-left and bottom-right corners.
 struct Quad {
@@ -25,6 +22,9 @@ struct Quad {
     sf::Vector2f uv1, uv2;
 };
 
+// Base of everything that can be drawn: position, scale, centre (the origin of
+// rotation and scale), rotation in degrees (positive turns counter-clockwise
+// on screen), colour and blend mode, with the 1.x rules.
 class Drawable {
 public:
     explicit Drawable(const sf::Vector2f& position = sf::Vector2f(0, 0),
@@ -75,7 +75,7 @@ protected:
                    const Quad* quads, std::size_t count) const;
     // Room for count untextured triangle vertices in the target's batch, in
     // this drawable's blend mode (null when nothing can be drawn), and the
-    // transform and colour to write them with, as Emit applies them.
+    // transform and colour to write them with.
     struct Placement {
         float a, b, tx, d, e, ty;
         sf::Color color;

@@ -164,7 +164,10 @@ const String::Layout& String::GetLayout() const
     const bool underlined = (style_ & Underlined) != 0;
     const float shear = (style_ & Italic) ? ItalicShear : 0.f;
     const float barThickness = (bold ? 3.f : 2.f) * unit;
-    const float space = font.GetCharacter(U' ', raster).metrics.advance * unit;
+    // From the character cache when drawn; a string too small to draw
+    // rasterises nothing.
+    const float space =
+        (visible ? font.GetCharacter(U' ', raster).metrics : font.GetMetrics(U' ')).advance * unit;
     layout.texture = font.GetTexture(raster);
 
     std::vector<Quad> bars;

@@ -37,8 +37,9 @@ public:
     // The longest text a string takes, in code points. A laid-out character
     // costs 56 bytes and more (a quad, five when bold, and its position).
     // 1.x ran out of memory on texts of some millions of characters and the
-    // process was killed; 2^18 characters is more than many screens full. Longer texts are refused: the constructor and
-    // SetText throw std::length_error, and SetText keeps the old text.
+    // process was killed; 2^18 characters is more than many screens full.
+    // Longer texts are refused: the constructor and SetText throw
+    // std::length_error, and SetText keeps the old text.
     static constexpr std::size_t MaxLength = std::size_t(1) << 18;
 
     String();
