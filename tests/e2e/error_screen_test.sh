@@ -90,20 +90,21 @@ local window = sf.RenderWindow(sf.VideoMode(200, 100), "screen close test")
 error("closed by the window manager")'
 (cd "$app/bin" && exec "$kiv" > "$out" 2> "$err") &
 pid=$!
-wid=
-for _ in $(seq 300); do
-    wid=$(xdotool search --onlyvisible --name '^screen close test$' 2>/dev/null | head -n 1) || true
-    [ -n "$wid" ] && break
+# The window is looked up and sent the request until the host ends (60 s at
+# most): on a loaded machine a window found once was seen gone when the
+# request reached the server, so a request that fails is sent again.
+wid= sent=0
+for _ in $(seq 600); do
     kill -0 "$pid" 2>/dev/null || break
+    wid=$(xdotool search --onlyvisible --name '^screen close test$' 2>/dev/null | head -n 1) || true
+    if [ -n "$wid" ] && [ "$sent" -eq 0 ]; then
+        "${KIV_WM_CLOSE:-$KIV_BUILD_DIR/bin/wm_close}" "$wid" 2>/dev/null && sent=1
+    fi
     sleep 0.1
 done
-if [ -z "$wid" ]; then
-    fail "close: no window; stdout: $(cat "$out"); stderr: $(cat "$err")"
-else
-    kill -0 "$pid" 2>/dev/null || fail "close: the host ended before the close request"
-    "${KIV_WM_CLOSE:-$KIV_BUILD_DIR/bin/wm_close}" "$wid" || fail "close: the request could not be sent to window $wid"
+if [ "$sent" -eq 0 ]; then
+    fail "close: no request reached the window (last seen: ${wid:-none}); stdout: $(cat "$out"); stderr: $(cat "$err")"
 fi
-for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && { fail "closing the window did not end the program"; kill "$pid"; }
 rc=0
 wait "$pid" || rc=$?
