@@ -1,12 +1,14 @@
 #include "lua_state.hpp"
 
 #include "error_hints.hpp"
+#include "lua_allocator.hpp"
 #include "native_memory.hpp"
 
 #include <lua.hpp>
 #include <luabind/detail/class_registry.hpp>
 #include <luabind/open.hpp>
 
+#include <cstdio>
 #include <string>
 
 namespace kiv {
@@ -183,6 +185,14 @@ void arm_close_guard(lua_State* L)
     lua_setfenv(L, -2);
     lua_pop(L, 1);
 }
+#else
+// As the scripting library's own state opener reports an error raised
+// outside any protected call.
+int panic(lua_State* L)
+{
+    std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n", lua_tostring(L, -1));
+    return 0;
+}
 #endif
 
 } // namespace
@@ -193,7 +203,15 @@ Lua::~Lua() { close(); }
 
 bool Lua::open()
 {
+    close();
+#ifdef LUAJIT_VERSION_NUM
     state = luaL_newstate();
+#else
+    allocator = std::make_unique<LuaAllocator>();
+    state = lua_newstate(&LuaAllocator::Allocate, allocator.get());
+    if (state)
+        lua_atpanic(state, panic);
+#endif
     if (!state) {
         last_error = "Could not open lua State!";
         return false;
@@ -218,6 +236,7 @@ void Lua::close()
         return;
     stop_pacing_collector(state);
     lua_close(state);
+    allocator.reset();
     is_main_thread = false;
     state = nullptr;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 struct lua_State;
 
 namespace kiv {
+
+class LuaAllocator;
 
 // Owns the host's one script state.  Every operation reports failure through
 // its result and last_error; nothing is thrown or printed.
@@ -16,6 +19,7 @@ public:
     Lua(const Lua&) = delete;
     Lua& operator=(const Lua&) = delete;
 
+    // Opens a new state (closing one that is open).
     bool open();
     void close();
 
@@ -58,6 +62,9 @@ public:
     bool is_main_thread;
 
 private:
+    // The memory of a Lua 5.1 state, which outlives it.
+    std::unique_ptr<LuaAllocator> allocator;
+
     bool open_lib(int (*opener)(lua_State*), const char* name);
     bool finish_run(int status);
 };

@@ -7,6 +7,7 @@ set(UNIT_SRCS
   font_test.cpp
   image_decoder_test.cpp
   image_test.cpp
+  lua_allocator_test.cpp
   lua_state_test.cpp
   post_fx_test.cpp
   randomizer_test.cpp
