@@ -47,6 +47,31 @@ a, b = nil, nil
 collectgarbage()
 collectgarbage()
 
+-- Number data members are read straight from the object, whatever it is;
+-- a name a script stores in the class is read as stored from then on.
+local moved = sf.Sprite(image)
+moved:SetPosition(5, 6)
+local position = moved:GetPosition()
+local with_own = sf.Vector2f(7, 8)
+with_own.extra = true
+for _, c in ipairs {
+  { "vector", sf.Vector2f(1.5, -2), "x", 1.5 },
+  { "view", position, "y", 6 },
+  { "integer member", sf.Color(1, 2, 3), "b", 3 },
+  { "object with own values", with_own, "x", 7 },
+  { "rectangle", sf.IntRect(1, 2, 3, 4), "right", 3 },
+  { "any other name", sf.Vector2f(1, 2), "nope", nil },
+} do
+  t.expect_eq(c[2][c[3]], c[4], c[1])
+end
+moved:SetPosition(9, 10)
+t.expect_eq(position.y, 10, "a view reads the live value")
+local made_before = sf.IntRect(1, 2, 3, 4)
+sf.IntRect.bottom = "stored"
+t.expect_eq(made_before.bottom, "stored", "a member replaced by the class, object made before")
+t.expect_eq(sf.IntRect(1, 2, 3, 4).bottom, "stored", "the same, new object")
+t.expect_eq(sf.IntRect(1, 2, 3, 4).top, 2, "the class's other members")
+
 -- Operators come from the class table, or from the object's own values once
 -- it has some.
 local v, w = sf.Vector2f(1, 2), sf.Vector2f(3, 4)
