@@ -154,6 +154,26 @@ TEST(LuaState, ChunkWithEmbeddedZero)
     EXPECT_EQ(lua_tointeger(lua.state, -1), 3);
 }
 
+TEST(LuaState, NumbersBecomeStringsAsPrintfWritesThem)
+{
+    kiv::Lua lua;
+    ASSERT_TRUE(lua.open());
+    ASSERT_TRUE(lua.open_all_libs());
+    const char* code = R"(
+        local zero, two = 0, 2
+        for _, c in ipairs {
+            { 0, "0" }, { zero * -1, "-0" }, { -7, "-7" }, { 99999999999999, "99999999999999" },
+            { 1e14, "1e+14" }, { -1e14, "-1e+14" }, { two ^ 53, "9.007199254741e+15" },
+            { 0.5, "0.5" }, { 1 / 3, "0.33333333333333" }, { 1e300 * 1e300, "inf" },
+        } do
+            assert(tostring(c[1]) == c[2], c[2] .. " written as " .. tostring(c[1]))
+            assert("<" .. c[1] .. ">" == "<" .. c[2] .. ">", c[2] .. " concatenated")
+        end
+        assert(string.format("%.14g|%5.1f|%d", 42, 2, 3) == "42|  2.0|3")
+    )";
+    EXPECT_TRUE(lua.run_string(code, "=numbers")) << lua.last_error;
+}
+
 int collected = 0;
 
 int count_gc(lua_State*)

@@ -9,6 +9,7 @@ set(UNIT_SRCS
   image_test.cpp
   lua_allocator_test.cpp
   lua_state_test.cpp
+  number_format_test.cpp
   post_fx_test.cpp
   randomizer_test.cpp
   luabind_internals_test.cpp
