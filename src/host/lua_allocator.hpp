@@ -4,7 +4,7 @@
 
 namespace kiv {
 
-// The memory of one Lua 5.1 state (a lua_Alloc, with this object as its
+// The memory of one Lua state (a lua_Alloc, with this object as its
 // user data). Most of what a script makes is small -- strings, temporaries
 // such as vectors, closures, little tables -- and made and collected by the
 // thousand each frame. Blocks of up to kLargest bytes come from free lists,

@@ -185,7 +185,8 @@ void arm_close_guard(lua_State* L)
     lua_setfenv(L, -2);
     lua_pop(L, 1);
 }
-#else
+#endif
+
 // As the scripting library's own state opener reports an error raised
 // outside any protected call.
 int panic(lua_State* L)
@@ -193,7 +194,6 @@ int panic(lua_State* L)
     std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n", lua_tostring(L, -1));
     return 0;
 }
-#endif
 
 } // namespace
 
@@ -204,14 +204,17 @@ Lua::~Lua() { close(); }
 bool Lua::open()
 {
     close();
-#ifdef LUAJIT_VERSION_NUM
-    state = luaL_newstate();
-#else
     allocator = std::make_unique<LuaAllocator>();
     state = lua_newstate(&LuaAllocator::Allocate, allocator.get());
+#ifdef LUAJIT_VERSION_NUM
+    // A LuaJIT built without 64-bit references takes no allocator of ours.
+    if (!state) {
+        allocator.reset();
+        state = luaL_newstate();
+    }
+#endif
     if (state)
         lua_atpanic(state, panic);
-#endif
     if (!state) {
         last_error = "Could not open lua State!";
         return false;

@@ -62,7 +62,7 @@ public:
     bool is_main_thread;
 
 private:
-    // The memory of a Lua 5.1 state, which outlives it.
+    // The memory of the state, which outlives it.
     std::unique_ptr<LuaAllocator> allocator;
 
     bool open_lib(int (*opener)(lua_State*), const char* name);
