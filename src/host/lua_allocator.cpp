@@ -65,8 +65,10 @@ void* LuaAllocator::Take(size_t size_class)
         // What is left of the newest chunk, a whole number of grains
         // smaller than this class, is one block of a smaller class.
         const size_t left = static_cast<size_t>(end_ - next_);
-        if (left != 0)
+        if (left != 0) {
             Give(next_, class_of(left));
+            next_ = end_;
+        }
         auto* chunk = static_cast<Chunk*>(std::malloc(kChunk));
         if (!chunk)
             return nullptr;

@@ -5,7 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
+#include <cstdio>
 #include <vector>
+
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#define KIV_TEST_ADDRESS_LIMIT 1
+#endif
 
 namespace {
 
@@ -105,5 +114,54 @@ TEST(LuaAllocator, FillsManyChunks)
     for (const auto& [block, size] : blocks)
         call(allocator, block, size, 0);
 }
+
+#ifdef KIV_TEST_ADDRESS_LIMIT
+// Out of memory, requests fail, and once blocks are freed the next ones get
+// blocks no one holds. Run in a child whose address space is capped; the
+// test's own vector is reserved before.
+TEST(LuaAllocator, RunningOutOfMemory)
+{
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::vector<void*> held;
+        held.reserve(1 << 20);
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (32 << 20);
+        if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(2);
+        LuaAllocator allocator;
+        const auto size = [](std::size_t i) { return 1 + (i * 37) % LuaAllocator::kLargest; };
+        for (int failed = 0; failed < 20 && held.size() < held.capacity();) {
+            if (void* block = call(allocator, nullptr, 0, size(held.size())))
+                held.push_back(block);
+            else
+                ++failed;
+        }
+        // A few blocks back, then requests of every class: only what was
+        // freed can be had, each once.
+        const std::size_t kept = held.size() - 64;
+        for (std::size_t i = kept; i < held.size(); ++i)
+            call(allocator, held[i], size(i), 0);
+        held.resize(kept);
+        for (std::size_t i = 0; i < 4096; ++i)
+            if (void* block = call(allocator, nullptr, 0, size(i)))
+                held.push_back(block);
+        std::sort(held.begin(), held.end());
+        _exit(std::adjacent_find(held.begin(), held.end()) == held.end() ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif
 
 } // namespace
