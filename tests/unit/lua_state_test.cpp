@@ -159,13 +159,23 @@ TEST(LuaState, NumbersBecomeStringsAsPrintfWritesThem)
     kiv::Lua lua;
     ASSERT_TRUE(lua.open());
     ASSERT_TRUE(lua.open_all_libs());
-    const char* code = R"(
+    // Windows' C library writes exponents with three digits and infinity
+    // its own way.
+    const std::string code = std::string(R"(
         local zero, two = 0, 2
-        for _, c in ipairs {
+        local cases = {
             { 0, "0" }, { zero * -1, "-0" }, { -7, "-7" }, { 99999999999999, "99999999999999" },
-            { 1e14, "1e+14" }, { -1e14, "-1e+14" }, { two ^ 53, "9.007199254741e+15" },
-            { 0.5, "0.5" }, { 1 / 3, "0.33333333333333" }, { 1e300 * 1e300, "inf" },
-        } do
+            { 0.5, "0.5" }, { 1 / 3, "0.33333333333333" },
+        })") +
+#ifndef _WIN32
+                             R"(
+        cases[#cases + 1] = { 1e14, "1e+14" }
+        cases[#cases + 1] = { -1e14, "-1e+14" }
+        cases[#cases + 1] = { two ^ 53, "9.007199254741e+15" }
+        cases[#cases + 1] = { 1e300 * 1e300, "inf" })" +
+#endif
+                             R"(
+        for _, c in ipairs(cases) do
             assert(tostring(c[1]) == c[2], c[2] .. " written as " .. tostring(c[1]))
             assert("<" .. c[1] .. ">" == "<" .. c[2] .. ">", c[2] .. " concatenated")
         end
