@@ -110,6 +110,43 @@ int record_traceback(lua_State* L)
 }
 
 #ifdef LUAJIT_VERSION_NUM
+// debug.getupvalue and debug.setupvalue as Lua 5.1's: nothing for a C
+// function. LuaJIT's reach a C function's upvalues, where luabind keeps what
+// its functions call, so a script that swapped one crashed the host.
+int access_upvalue(lua_State* L, bool get)
+{
+    // LuaJIT's order of checks, so its errors stay as they were.
+    if (!get)
+        luaL_checkany(L, 3);
+    const int n = luaL_checkint(L, 2);
+    luaL_checktype(L, 1, LUA_TFUNCTION);
+    if (lua_iscfunction(L, 1))
+        return 0;
+    const char* name = get ? lua_getupvalue(L, 1, n) : lua_setupvalue(L, 1, n);
+    if (!name)
+        return 0;
+    lua_pushstring(L, name);
+    if (!get)
+        return 1;
+    lua_insert(L, -2);
+    return 2;
+}
+
+int get_upvalue(lua_State* L) { return access_upvalue(L, true); }
+int set_upvalue(lua_State* L) { return access_upvalue(L, false); }
+
+void guard_c_upvalues(lua_State* L)
+{
+    lua_getglobal(L, LUA_DBLIBNAME);
+    if (lua_istable(L, -1)) {
+        lua_pushcfunction(L, get_upvalue);
+        lua_setfield(L, -2, "getupvalue");
+        lua_pushcfunction(L, set_upvalue);
+        lua_setfield(L, -2, "setupvalue");
+    }
+    lua_pop(L, 1);
+}
+
 // LuaJIT's lua_close runs finalizers in rounds: after the objects that existed
 // when the close began, it finalizes (up to ten times over) the ones their
 // finalizers created, when luabind's classes and functions are destroyed; a
@@ -251,6 +288,9 @@ bool Lua::open_all_libs()
         return false;
     }
     luaL_openlibs(state);
+#ifdef LUAJIT_VERSION_NUM
+    guard_c_upvalues(state);
+#endif
     return true;
 }
 
@@ -273,7 +313,15 @@ bool Lua::open_table_lib() { return open_lib(luaopen_table, LUA_TABLIBNAME); }
 bool Lua::open_math_lib() { return open_lib(luaopen_math, LUA_MATHLIBNAME); }
 bool Lua::open_io_lib() { return open_lib(luaopen_io, LUA_IOLIBNAME); }
 bool Lua::open_os_lib() { return open_lib(luaopen_os, LUA_OSLIBNAME); }
-bool Lua::open_debug_lib() { return open_lib(luaopen_debug, LUA_DBLIBNAME); }
+bool Lua::open_debug_lib()
+{
+    if (!open_lib(luaopen_debug, LUA_DBLIBNAME))
+        return false;
+#ifdef LUAJIT_VERSION_NUM
+    guard_c_upvalues(state);
+#endif
+    return true;
+}
 
 bool Lua::finish_run(int status)
 {
