@@ -48,6 +48,14 @@ LuaAllocator::~LuaAllocator()
     }
 }
 
+std::size_t LuaAllocator::ChunkBytes() const
+{
+    std::size_t bytes = 0;
+    for (const Chunk* chunk = chunks_; chunk; chunk = chunk->next)
+        bytes += kChunk;
+    return bytes;
+}
+
 void* LuaAllocator::Allocate(void* user, void* block, size_t old_size, size_t new_size)
 {
     return static_cast<LuaAllocator*>(user)->Reallocate(block, old_size, new_size);
@@ -74,7 +82,6 @@ void* LuaAllocator::Take(size_t size_class)
             return nullptr;
         chunk->next = chunks_;
         chunks_ = chunk;
-        chunk_bytes_ += kChunk;
         next_ = reinterpret_cast<char*>(chunk) + kHeader;
         end_ = reinterpret_cast<char*>(chunk) + kChunk;
         KIV_HIDE(next_, kChunk - kHeader);

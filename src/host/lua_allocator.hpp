@@ -31,7 +31,7 @@ public:
     static void* Allocate(void* user, void* block, std::size_t old_size, std::size_t new_size);
 
     // Bytes held in chunks, in use or free.
-    std::size_t ChunkBytes() const { return chunk_bytes_; }
+    std::size_t ChunkBytes() const;
 
 private:
     struct FreeBlock {
@@ -49,7 +49,6 @@ private:
     Chunk* chunks_ = nullptr;
     char* next_ = nullptr; // the unused rest of the newest chunk
     char* end_ = nullptr;
-    std::size_t chunk_bytes_ = 0;
 };
 
 } // namespace kiv
