@@ -15,7 +15,8 @@ run the same way, each at one size: the host, native programs
 Environment: BENCH_COUNTS (sprite counts, "1000 10000"), BENCH_FRAMES (30),
 BENCH_TEXT_N (200), BENCH_SHAPES_N (1000), BENCH_PARTICLES_N (5000),
 BENCH_CALLS (10000), BENCH_FPS_RUNS (3), BENCH_FPS_SECONDS (3), BENCH_PARTS
-(any of "sprites text shapes particles calls startup fps"; all by default),
+(any of "sprites text shapes particles calls startup fps"; all by default;
+the sprite and particle tables include the host's floor, see sprites.lua),
 BENCH_PROGRAMS (a
 regular expression choosing programs by name; all by default), BENCH_JOBS
 (programs measured at once, 1: start-up counts need a quiet display)."""
@@ -66,8 +67,9 @@ scene = app("sprites.lua")
 native = os.path.join(build, "bin", "bench_sprites_native")
 
 
-def host_cmd(kiv):
-    return lambda n, run: ([kiv], scene, {"BENCH_N": str(n), run[0]: str(run[1])})
+def host_cmd(kiv, floor=False):
+    extra = {"BENCH_FLOOR": "1"} if floor else {}
+    return lambda n, run: ([kiv], scene, dict(extra, BENCH_N=str(n), **{run[0]: str(run[1])}))
 
 
 def native_cmd(mode, settings):
@@ -85,6 +87,12 @@ def love_cmd(n, run, scene="sprites"):
 programs = [("this host", host_cmd(os.path.join(build, "bin", "kiv")))]
 if luajit_build:
     programs.append(("this host, LuaJIT", host_cmd(os.path.join(luajit_build, "bin", "kiv"))))
+# The floors of the sprite and particle scenes (see sprites.lua): only in
+# their tables.
+floors = [("this host, floor", host_cmd(os.path.join(build, "bin", "kiv"), True))]
+if luajit_build:
+    floors.append(("this host, LuaJIT, floor",
+                   host_cmd(os.path.join(luajit_build, "bin", "kiv"), True)))
 programs += [
     ("native, one draw per sprite (host settings)", native_cmd("sprites", "host")),
     ("native, one vertex array (host settings)", native_cmd("vertices", "host")),
@@ -97,6 +105,13 @@ if shutil.which("love"):
 if os.environ.get("BENCH_PROGRAMS"):
     chosen = re.compile(os.environ["BENCH_PROGRAMS"])
     programs = [p for p in programs if chosen.search(p[0])]
+    floors = [p for p in floors if chosen.search(p[0])]
+
+
+def count(value):
+    """A per-element count as printed: whole, with thousands separators, and
+    no "-0" for a difference that rounds to nothing."""
+    return "{:,.0f}".format(round(value) + 0)
 
 
 def callgrind(args, cwd, extra, out, marker):
@@ -121,7 +136,7 @@ def scene_counts(program):
     runs = {}
     for n in counts:
         args, cwd, extra = make(n, ("BENCH_FRAMES", frames))
-        runs[n] = callgrind(args, cwd, extra, "scene%d.%d" % (programs.index(program), n),
+        runs[n] = callgrind(args, cwd, extra, "scene-%s.%d" % (re.sub(r"\W+", "-", name), n),
                             "difftime")
     return name, runs
 
@@ -132,11 +147,17 @@ def scene_programs(scene):
     cwd = app(scene + ".lua")
     native_scene = os.path.join(build, "bin", "bench_scenes_native")
 
-    def host(kiv):
-        return lambda n, run: ([kiv], cwd, {"BENCH_N": str(n), run[0]: str(run[1])})
+    def host(kiv, floor=False):
+        extra = {"BENCH_FLOOR": "1"} if floor else {}
+        return lambda n, run: ([kiv], cwd, dict(extra, BENCH_N=str(n), **{run[0]: str(run[1])}))
     found = [("this host", host(os.path.join(build, "bin", "kiv")))]
     if luajit_build:
         found.append(("this host, LuaJIT", host(os.path.join(luajit_build, "bin", "kiv"))))
+    if scene == "particles":
+        found.append(("this host, floor", host(os.path.join(build, "bin", "kiv"), True)))
+        if luajit_build:
+            found.append(("this host, LuaJIT, floor",
+                          host(os.path.join(luajit_build, "bin", "kiv"), True)))
     found.append(("native, one draw per element (host settings)",
                   lambda n, run: ([native_scene, scene, str(n), str(run[1])], None, {})))
     if shutil.which("love"):
@@ -147,6 +168,11 @@ def scene_programs(scene):
     return found
 
 
+floor_note = ("A floor runs the scene's own loop with each call into sf made to os.clock, a C\n"
+              "function that ignores its arguments, and each new vector a bare userdata\n"
+              "(newproxy), on stand-ins that draw nothing: what Lua itself costs. The host's\n"
+              "figure minus the floor is what the binding and the drawing add.")
+
 results = {}
 if "sprites" in parts or "startup" in parts:
     # One program at a time: while a window is being shown, 2.5 polls the X
@@ -154,7 +180,9 @@ if "sprites" in parts or "startup" in parts:
     # on it, a machine with every core under callgrind) adds hundreds of
     # millions of instructions to a start-up. BENCH_JOBS runs more at once.
     with ThreadPoolExecutor(max_workers=int(os.environ.get("BENCH_JOBS", "1"))) as pool:
-        results = dict(pool.map(scene_counts, programs))
+        own = [p for p in programs if p[0].startswith("this host")]
+        listed = own + (floors if "sprites" in parts else []) + programs[len(own):]
+        results = dict(pool.map(scene_counts, listed))
 
 if "sprites" in parts:
     print("Instructions per sprite-frame (callgrind; llvmpipe, LP_NUM_THREADS=0; 4x4-px sprites;")
@@ -163,15 +191,18 @@ if "sprites" in parts:
     print()
     print("| program | N | driver | everything else | total |")
     print("|---|---|---|---|---|")
-    for name, _ in programs:
+    for name, _ in listed:
         for n in counts:
             parts_ = results[name][n]
             none, full = parts_[2], parts_[3]
             row = [(full[i] - none[i]) / (frames * n) for i in (1, 2, 0)]
-            print("| %s | %d | %s |" % (name, n, " | ".join("{:,.0f}".format(v) for v in row)))
+            print("| %s | %d | %s |" % (name, n, " | ".join(count(v) for v in row)))
     if not shutil.which("love"):
         print("| LÖVE 11.4 | | not installed | | |")
     print()
+    if floors:
+        print(floor_note)
+        print()
 
 for scene, n, what in scenes:
     listed = scene_programs(scene)
@@ -189,10 +220,13 @@ for scene, n, what in scenes:
     for name, _ in listed:
         none, full = runs[name][2], runs[name][3]
         row = [(full[i] - none[i]) / (frames * n) for i in (1, 2, 0)]
-        print("| %s | %s |" % (name, " | ".join("{:,.0f}".format(v) for v in row)))
+        print("| %s | %s |" % (name, " | ".join(count(v) for v in row)))
     if not shutil.which("love"):
         print("| LÖVE 11.4 | not installed | | |")
     print()
+    if scene == "particles" and floors:
+        print(floor_note)
+        print()
 
 if "startup" in parts:
     print("Start-up to the first displayed frame (instructions; driver includes what it")

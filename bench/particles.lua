@@ -1,7 +1,8 @@
 -- The particle scene: BENCH_N sprites (5000) of a 2x2 image, each moved by
 -- vector arithmetic on a velocity and its position (vel * dt +
 -- s:GetPosition()), bounced off the window's edges and drawn every frame.
--- See frames.lua for the other settings.
+-- BENCH_FLOOR=1: the same loop on stand-ins that draw nothing (see the floor
+-- below). See frames.lua for the other settings.
 local frames = require "frames"
 local n = frames.n
 local width, height, size = 800, 600, 2
@@ -19,6 +20,27 @@ for i = 1, n do
   vel[i] = sf.Vector2f((k % 7 - 3 + 0.5) * 60, (k % 5 - 2 + 0.5) * 60)
 end
 
+-- The floor: sprites, velocities and the window become userdata whose
+-- metatables find os.clock (a C function that ignores its arguments) under
+-- each method's name and for each member read or written, and newproxy (a
+-- new userdata of the same metatable) for GetPosition and each operator: the
+-- same calls into C and the same three new userdata per particle, without a
+-- binding's checks or drawing. The host's figure minus this one is what
+-- binding and drawing add.
+local target = window
+if os.getenv("BENCH_FLOOR") then
+  local vector, sprite = newproxy(true), newproxy(true)
+  local vmt = getmetatable(vector)
+  vmt.__index, vmt.__newindex = os.clock, os.clock
+  vmt.__mul, vmt.__add = newproxy, newproxy
+  getmetatable(sprite).__index = { GetPosition = newproxy, SetPosition = os.clock }
+  for i = 1, n do
+    sprites[i], vel[i] = newproxy(sprite), newproxy(vector)
+  end
+  target = newproxy(true)
+  getmetatable(target).__index = { Draw = os.clock }
+end
+
 local black, dt = sf.Color(0, 0, 0), 1 / 60
 local function frame(n)
   window:Clear(black)
@@ -28,7 +50,7 @@ local function frame(n)
     if p.x < 0 or p.x > width - size then v.x = -v.x end
     if p.y < 0 or p.y > height - size then v.y = -v.y end
     s:SetPosition(p)
-    window:Draw(s)
+    target:Draw(s)
   end
   window:Display()
 end

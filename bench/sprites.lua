@@ -10,6 +10,9 @@
 --                  and print "fps <frames per second>"
 local n = tonumber(os.getenv("BENCH_N") or "1000")
 -- BENCH_STRICT=1: the same under require "kiv.strict", to price it.
+-- BENCH_FLOOR=1: the same loop calling os.clock, a C function that ignores
+-- its arguments, in place of each sf method, on stand-ins that draw nothing
+-- (see the floor below).
 if os.getenv("BENCH_STRICT") then require "kiv.strict" end
 local fixed = tonumber(os.getenv("BENCH_FRAMES") or "")
 local seconds = tonumber(os.getenv("BENCH_SECONDS") or "3")
@@ -38,6 +41,18 @@ for i = 1, n do
   vy[i] = k % 5 - 2 + 0.5
 end
 
+-- The floor: each sprite and the window become a userdata whose metatable
+-- finds os.clock under the method's name, as a bound object's finds the
+-- method. The host's figure minus this one is what binding and drawing add.
+local target = window
+if os.getenv("BENCH_FLOOR") then
+  local sprite = newproxy(true)
+  getmetatable(sprite).__index = { SetPosition = os.clock }
+  for i = 1, n do sprites[i] = newproxy(sprite) end
+  target = newproxy(true)
+  getmetatable(target).__index = { Draw = os.clock }
+end
+
 local function frame(n)
   window:Clear(black)
   for i = 1, n do
@@ -47,7 +62,7 @@ local function frame(n)
     if py < 0 or py > height - size then vy[i] = -vy[i] end
     local s = sprites[i]
     s:SetPosition(px, py)
-    window:Draw(s)
+    target:Draw(s)
   end
   window:Display()
 end
