@@ -39,6 +39,8 @@ if os.getenv("BENCH_FLOOR") then
   end
   target = newproxy(true)
   getmetatable(target).__index = { Draw = os.clock }
+  -- The objects replaced are collected now, not in the frames measured.
+  collectgarbage()
 end
 
 local black, dt = sf.Color(0, 0, 0), 1 / 60

@@ -51,6 +51,8 @@ if os.getenv("BENCH_FLOOR") then
   for i = 1, n do sprites[i] = newproxy(sprite) end
   target = newproxy(true)
   getmetatable(target).__index = { Draw = os.clock }
+  -- The objects replaced are collected now, not in the frames measured.
+  collectgarbage()
 end
 
 local function frame(n)
