@@ -67,9 +67,20 @@ scene = app("sprites.lua")
 native = os.path.join(build, "bin", "bench_sprites_native")
 
 
-def host_cmd(kiv, floor=False):
+# The host's builds: Lua 5.1, and LuaJIT when it builds.
+host_builds = [("this host", os.path.join(build, "bin", "kiv"))]
+if luajit_build:
+    host_builds.append(("this host, LuaJIT", os.path.join(luajit_build, "bin", "kiv")))
+
+
+def host_programs(cwd, floor=False):
+    """Each host build running the scene in cwd, or its floor (see
+    sprites.lua)."""
     extra = {"BENCH_FLOOR": "1"} if floor else {}
-    return lambda n, run: ([kiv], scene, dict(extra, BENCH_N=str(n), **{run[0]: str(run[1])}))
+
+    def cmd(kiv):
+        return lambda n, run: ([kiv], cwd, dict(extra, BENCH_N=str(n), **{run[0]: str(run[1])}))
+    return [(name + (", floor" if floor else ""), cmd(kiv)) for name, kiv in host_builds]
 
 
 def native_cmd(mode, settings):
@@ -84,15 +95,9 @@ def love_cmd(n, run, scene="sprites"):
                                                        "BENCH_SCENE": scene}
 
 
-programs = [("this host", host_cmd(os.path.join(build, "bin", "kiv")))]
-if luajit_build:
-    programs.append(("this host, LuaJIT", host_cmd(os.path.join(luajit_build, "bin", "kiv"))))
-# The floors of the sprite and particle scenes (see sprites.lua): only in
-# their tables.
-floors = [("this host, floor", host_cmd(os.path.join(build, "bin", "kiv"), True))]
-if luajit_build:
-    floors.append(("this host, LuaJIT, floor",
-                   host_cmd(os.path.join(luajit_build, "bin", "kiv"), True)))
+programs = host_programs(scene)
+# The floors of the sprite and particle scenes: only in their tables.
+floors = host_programs(scene, True)
 programs += [
     ("native, one draw per sprite (host settings)", native_cmd("sprites", "host")),
     ("native, one vertex array (host settings)", native_cmd("vertices", "host")),
@@ -146,18 +151,7 @@ def scene_programs(scene):
     scene's where they match."""
     cwd = app(scene + ".lua")
     native_scene = os.path.join(build, "bin", "bench_scenes_native")
-
-    def host(kiv, floor=False):
-        extra = {"BENCH_FLOOR": "1"} if floor else {}
-        return lambda n, run: ([kiv], cwd, dict(extra, BENCH_N=str(n), **{run[0]: str(run[1])}))
-    found = [("this host", host(os.path.join(build, "bin", "kiv")))]
-    if luajit_build:
-        found.append(("this host, LuaJIT", host(os.path.join(luajit_build, "bin", "kiv"))))
-    if scene == "particles":
-        found.append(("this host, floor", host(os.path.join(build, "bin", "kiv"), True)))
-        if luajit_build:
-            found.append(("this host, LuaJIT, floor",
-                          host(os.path.join(luajit_build, "bin", "kiv"), True)))
+    found = host_programs(cwd) + (host_programs(cwd, True) if scene == "particles" else [])
     found.append(("native, one draw per element (host settings)",
                   lambda n, run: ([native_scene, scene, str(n), str(run[1])], None, {})))
     if shutil.which("love"):
@@ -180,7 +174,7 @@ if "sprites" in parts or "startup" in parts:
     # on it, a machine with every core under callgrind) adds hundreds of
     # millions of instructions to a start-up. BENCH_JOBS runs more at once.
     with ThreadPoolExecutor(max_workers=int(os.environ.get("BENCH_JOBS", "1"))) as pool:
-        own = [p for p in programs if p[0].startswith("this host")]
+        own = [p for p in programs if p[0] in dict(host_builds)]
         listed = own + (floors if "sprites" in parts else []) + programs[len(own):]
         results = dict(pool.map(scene_counts, listed))
 
